@@ -1,0 +1,413 @@
+#include "Runtime.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "Main.h"
+#include "TarrowbyAndroid_Data.h"
+#include "TarrowbyAndroid_Game.h"
+#include "TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
+#include "platform/CallLog.h"
+#include "platform/EventQueue.h"
+#include "platform/Random.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/MixerAudioDevice.h"
+#include "platform/audio/NullAudioDevice.h"
+#include "platform/audio/SimulatedAudioDevice.h"
+#include "platform/display/Clip.h"
+#include "platform/display/Fonts.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/input/InputMapper.h"
+#include "platform/library/Library.h"
+#include "platform/library/SoundLibrary.h"
+#include "platform/net/HttpClient.h"
+#include "platform/render/RenderShapeSource.h"
+#include "platform/render/Renderer.h"
+#include "platform/services/ServiceEvents.h"
+#include "platform/services/Services.h"
+#include "platform/store/Database.h"
+#include "platform/store/Store.h"
+
+namespace fs = std::filesystem;
+
+namespace app {
+
+namespace {
+
+constexpr double kTickMs = 40;
+
+std::string assetDir() {
+    if (const char* env = std::getenv("TARROWBY_ASSETS")) return env;
+    // Next to the executable first (an installed build), then the build tree's copy.
+    if (char* base = SDL_GetBasePath()) {
+        std::string b = base;
+        SDL_free(base);
+        if (fs::exists(b + "assets/library")) return b + "assets";
+    }
+    return TARROWBY_ASSET_DIR;
+}
+
+// The library is parsed once per process; every run in a test binary shares it.
+void loadLibraries(plat::SoundLibrary& sounds) {
+    static bool loaded = false;
+    const std::string dir = assetDir();
+    plat::Fonts::setFontDir(dir + "/fonts");
+    try {
+        if (!loaded) {
+            plat::Library::global().load(dir + "/library");
+            loaded = true;
+        }
+        sounds.load(dir + "/sounds");
+    } catch (const plat::AssetError& e) {
+        throw StartupError(e.what());
+    }
+}
+
+void walk(plat::DisplayObject& o, bool visible, const std::function<void(plat::DisplayObject&, bool)>& fn) {
+    bool v = visible && o.visible;
+    fn(o, v);
+    if (auto* c = dynamic_cast<plat::Container*>(&o))
+        for (plat::DisplayObject* ch : c->children()) walk(*ch, v, fn);
+}
+
+}  // namespace
+
+struct Runtime::Impl {
+    RuntimeConfig cfg;
+    std::string dataDir;
+    bool ownsDataDir = false;
+    plat::EventQueue events;
+    plat::CallLog calls;
+    plat::Random random;
+    plat::Stage stage;
+    plat::SoundLibrary sounds;
+    std::unique_ptr<plat::AudioDevice> audio;
+    std::unique_ptr<plat::Database> db;
+    std::unique_ptr<plat::HttpClient> http;
+    plat::Services services;
+    std::unique_ptr<plat::InputMapper> input;
+    plat::RenderShapeSource shapes;
+    SDL_Window* window = nullptr;
+    std::unique_ptr<plat::Renderer> renderer;
+    plat::Platform platform;
+    std::unique_ptr<Main> main;
+    std::uint64_t tick = 0;
+    std::int64_t clockBase = 0;
+    bool sdlVideo = false;
+
+    void postRaw(const plat::RawInput& raw) {
+        for (const plat::InputEvent& e : input->map(raw)) {
+            events.post([this, e]() { deliver(e); });
+        }
+    }
+
+    void deliver(const plat::InputEvent& e) {
+        switch (e.kind) {
+            case plat::InputEvent::Move: main->pointerMove(e.x, e.y); break;
+            case plat::InputEvent::Press: main->press(e.x, e.y); break;
+            case plat::InputEvent::Release: main->release(e.x, e.y); break;
+            case plat::InputEvent::Key: {
+                plat::KeyEvent k;
+                k.key = e.key;
+                k.back = e.back;
+                main->key(k);
+                break;
+            }
+            case plat::InputEvent::Activate: main->activate(); break;
+            case plat::InputEvent::Deactivate: main->deactivate(); break;
+            case plat::InputEvent::Quit: services.quit->quit(); break;
+        }
+    }
+
+    plat::Renderer& ensureRenderer() {
+        if (!renderer) {
+            if (window)
+                renderer = plat::Renderer::createForWindow(window);
+            else
+                renderer = plat::Renderer::createHeadless(stage.screenWidth(), stage.screenHeight());
+        }
+        return *renderer;
+    }
+};
+
+Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) {
+    Impl& m = *impl_;
+    m.cfg = config;
+    m.random.reseed(config.seed);
+    m.stage.setScreenSize(config.width, config.height);
+
+    if (!config.headless) {
+        if (config.deviceMode) SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            throw StartupError(std::string("cannot open a window: ") + SDL_GetError());
+        m.sdlVideo = true;
+        m.window = SDL_CreateWindow("Tarrowby", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    config.width, config.height, SDL_WINDOW_SHOWN);
+        if (!m.window) throw StartupError(std::string("cannot open a window: ") + SDL_GetError());
+    }
+
+    loadLibraries(m.sounds);
+
+    if (config.mute) {
+        m.audio = std::make_unique<plat::NullAudioDevice>();
+    } else if (config.headless) {
+        m.audio = std::make_unique<plat::SimulatedAudioDevice>(m.events, m.sounds);
+    } else {
+        auto mixer = std::make_unique<plat::MixerAudioDevice>(m.events, m.sounds);
+        if (mixer->hasAudio())
+            m.audio = std::move(mixer);
+        else
+            m.audio = std::make_unique<plat::NullAudioDevice>();
+    }
+
+    m.dataDir = config.dataDir;
+    if (m.dataDir.empty()) {
+        if (config.headless) {
+            std::string tmpl = (fs::temp_directory_path() / "tarrowby-XXXXXX").string();
+            if (!mkdtemp(tmpl.data())) throw StartupError("cannot make a temporary data folder");
+            m.dataDir = tmpl;
+            m.ownsDataDir = true;
+        } else if (char* pref = SDL_GetPrefPath("Plumfield", "Tarrowby")) {
+            m.dataDir = pref;
+            SDL_free(pref);
+        } else {
+            m.dataDir = ".";
+        }
+    }
+    std::error_code ec;
+    fs::create_directories(m.dataDir, ec);
+    m.db = std::make_unique<plat::Database>((fs::path(m.dataDir) / "tarrowby.db").string());
+
+    m.http = std::make_unique<plat::HttpClient>(m.events, &m.calls);
+    if (config.recordingServices)
+        m.services = plat::Services::recording(m.events, m.calls);
+    else
+        m.services = plat::Services::desktop(m.events, m.calls, m.db.get(), config.installedApps);
+    m.input = std::make_unique<plat::InputMapper>(m.stage, config.deviceMode);
+    plat::ShapeSource::install(&m.shapes);
+
+    m.clockBase = config.localTimeMs.value_or(0);
+    m.platform.stage = &m.stage;
+    m.platform.library = &plat::Library::global();
+    m.platform.sounds = &m.sounds;
+    m.platform.audio = m.audio.get();
+    m.platform.database = m.db.get();
+    m.platform.http = m.http.get();
+    m.platform.services = &m.services;
+    m.platform.events = &m.events;
+    m.platform.calls = &m.calls;
+    m.platform.random = &m.random;
+    m.platform.localTimeMs = [this]() -> std::int64_t {
+        Impl& i = *impl_;
+        if (i.cfg.localTimeMs) {
+            // The configured clock starts at the first tick and moves 40 ms per tick.
+            std::uint64_t t = i.tick == 0 ? 0 : i.tick - 1;
+            return i.clockBase + static_cast<std::int64_t>(t) * 40;
+        }
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    };
+    m.platform.warm = [this](const char* symbol) {
+        Impl& i = *impl_;
+        if (!i.renderer) return;
+        if (auto s = plat::Library::global().find(symbol)) i.renderer->warm(*s, i.stage.pixelScale());
+    };
+
+    TarrowbyAndroid_Data::resetRun();
+    TarrowbyAndroid_Data::DEVICE_MODE = config.deviceMode;
+    m.main = std::make_unique<Main>(m.platform);
+    if (m.window) m.ensureRenderer();
+}
+
+Runtime::~Runtime() {
+    Impl& m = *impl_;
+    m.main.reset();
+    m.stage.removeChildren();
+    plat::ShapeSource::install(nullptr);
+    m.http.reset();
+    m.renderer.reset();
+    m.audio.reset();
+    m.db.reset();
+    if (m.window) SDL_DestroyWindow(m.window);
+    if (m.sdlVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (m.ownsDataDir) {
+        std::error_code ec;
+        fs::remove_all(m.dataDir, ec);
+    }
+}
+
+void Runtime::tick() {
+    Impl& m = *impl_;
+    ++m.tick;
+    m.http->poll();
+    m.audio->advance(kTickMs);
+    m.events.deliver();
+    m.stage.advanceSelfPlaying();
+    m.main->frame();
+}
+
+void Runtime::ticks(long n) {
+    for (long i = 0; i < n && !quitRequested(); ++i) tick();
+}
+
+std::uint64_t Runtime::tickCount() const { return impl_->tick; }
+
+namespace {
+plat::RawInput raw(plat::RawInput::Kind k, plat::Point px) {
+    plat::RawInput r{};
+    r.kind = k;
+    r.px = px.x;
+    r.py = px.y;
+    return r;
+}
+}  // namespace
+
+void Runtime::move(double x, double y) {
+    impl_->postRaw(raw(plat::RawInput::MouseMove, impl_->stage.designToPixel(x, y)));
+}
+
+void Runtime::down(double x, double y) {
+    auto k = impl_->cfg.deviceMode ? plat::RawInput::FingerDown : plat::RawInput::MouseDown;
+    impl_->postRaw(raw(k, impl_->stage.designToPixel(x, y)));
+}
+
+void Runtime::up(double x, double y) {
+    auto k = impl_->cfg.deviceMode ? plat::RawInput::FingerUp : plat::RawInput::MouseUp;
+    impl_->postRaw(raw(k, impl_->stage.designToPixel(x, y)));
+}
+
+void Runtime::tap(double x, double y) {
+    move(x, y);
+    down(x, y);
+    up(x, y);
+}
+
+std::optional<plat::Point> Runtime::locate(const std::string& name) {
+    plat::DisplayObject* byName = nullptr;
+    plat::DisplayObject* bySymbol = nullptr;
+    bool byNameVisible = false, bySymbolVisible = false;
+    walk(impl_->stage, true, [&](plat::DisplayObject& o, bool visible) {
+        // Later in the walk is drawn on top; a visible match beats a hidden one.
+        if (o.name == name && (visible || !byNameVisible)) {
+            byName = &o;
+            byNameVisible = visible;
+        }
+        if (o.symbolName() == name && (visible || !bySymbolVisible)) {
+            bySymbol = &o;
+            bySymbolVisible = visible;
+        }
+    });
+    plat::DisplayObject* o = byName ? byName : bySymbol;
+    if (!o) return std::nullopt;
+    plat::Rect b = o->getBounds();
+    return plat::Point{b.x + b.width / 2, b.y + b.height / 2};
+}
+
+void Runtime::keyBack() {
+    plat::RawInput r{};
+    r.kind = plat::RawInput::KeyDown;
+    r.key = SDLK_ESCAPE;
+    impl_->postRaw(r);
+}
+
+void Runtime::deactivate() {
+    plat::RawInput r{};
+    r.kind = plat::RawInput::FocusLost;
+    impl_->postRaw(r);
+}
+
+void Runtime::activate() {
+    plat::RawInput r{};
+    r.kind = plat::RawInput::FocusGained;
+    impl_->postRaw(r);
+}
+
+void Runtime::settle() {
+    using clock = std::chrono::steady_clock;
+    auto until = clock::now() + std::chrono::seconds(10);
+    while (impl_->http->busy() && clock::now() < until) {
+        impl_->http->poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+std::string Runtime::service(const std::vector<std::string>& words) {
+    return plat::ServiceEvents::inject(impl_->services, words);
+}
+
+bool Runtime::screenshot(const std::string& path) {
+    plat::Renderer& r = impl_->ensureRenderer();
+    r.render(impl_->stage);
+    return r.saveScreenshot(path);
+}
+
+void Runtime::present() {
+    if (!impl_->window) return;
+    plat::Renderer& r = impl_->ensureRenderer();
+    r.render(impl_->stage);
+    r.present();
+}
+
+nlohmann::json Runtime::find(const std::string& name) {
+    nlohmann::json out = nlohmann::json::array();
+    walk(impl_->stage, true, [&](plat::DisplayObject& o, bool) {
+        if (o.name != name && o.symbolName() != name) return;
+        plat::Rect b = o.getBounds();
+        nlohmann::json j = {{"name", o.name},
+                            {"symbol", o.symbolName()},
+                            {"kind", o.kind()},
+                            {"x", o.x},
+                            {"y", o.y},
+                            {"bounds", {{"x", b.x}, {"y", b.y}, {"width", b.width}, {"height", b.height}}},
+                            {"visible", o.visible},
+                            {"alpha", o.alpha}};
+        if (auto* c = dynamic_cast<plat::Clip*>(&o)) {
+            j["frame"] = c->currentFrame();
+            j["totalFrames"] = c->totalFrames();
+        } else {
+            j["frame"] = 1;
+            j["totalFrames"] = 1;
+        }
+        if (auto* t = dynamic_cast<plat::TextField*>(&o)) j["text"] = t->text();
+        out.push_back(std::move(j));
+    });
+    return out;
+}
+
+nlohmann::json Runtime::dump() {
+    Impl& m = *impl_;
+    nlohmann::json d;
+    d["tick"] = m.tick;
+    d["states"] = Main::game ? Main::game->statesJson() : nlohmann::json::array();
+    d["data"] = TarrowbyAndroid_Data::toJson();
+    d["stores"] = plat::Store::dumpAll(*m.db);
+    d["calls"] = plat::CallLog::toJson(m.calls.take());
+    d["sounds"] = m.audio->takeStarted();
+    nlohmann::json log = nlohmann::json::array();
+    if (Main::game && Main::game->state_log)
+        for (const std::string& l : Main::game->state_log->lines()) log.push_back(l);
+    d["log"] = log;
+    return d;
+}
+
+bool Runtime::quitRequested() const { return impl_->services.quit->requested(); }
+plat::Platform& Runtime::platform() { return impl_->platform; }
+plat::Stage& Runtime::stage() { return impl_->stage; }
+Main& Runtime::main() { return *impl_->main; }
+const std::string& Runtime::dataDir() const { return impl_->dataDir; }
+
+void Runtime::sdlEvent(const void* ev) {
+    int w = 0, h = 0;
+    if (impl_->window) SDL_GetWindowSize(impl_->window, &w, &h);
+    if (auto r = plat::InputMapper::fromSdl(*static_cast<const SDL_Event*>(ev), w, h))
+        impl_->postRaw(*r);
+}
+
+}  // namespace app

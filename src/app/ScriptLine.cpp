@@ -1,0 +1,111 @@
+#include "ScriptLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+std::vector<std::string> split(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> w;
+    std::string s;
+    while (in >> s) w.push_back(s);
+    return w;
+}
+
+bool number(const std::string& s, double& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out) &&
+           std::fabs(out) < 1e6;
+}
+
+}  // namespace
+
+bool ScriptLine::isBlank(const std::string& line) {
+    for (char c : line) {
+        if (c == '#') return true;
+        if (c != ' ' && c != '\t' && c != '\r') return false;
+    }
+    return true;
+}
+
+std::optional<ScriptLine> ScriptLine::parse(const std::string& line, std::string& error) {
+    error.clear();
+    if (isBlank(line)) return std::nullopt;
+    std::vector<std::string> w = split(line);
+    const std::string& cmd = w[0];
+    ScriptLine l;
+    auto want = [&](std::size_t n, const char* usage) {
+        if (w.size() == n) return true;
+        error = std::string("expected '") + usage + "'";
+        return false;
+    };
+    if (cmd == "frames") {
+        if (!want(2, "frames N")) return std::nullopt;
+        auto [p, ec] = std::from_chars(w[1].data(), w[1].data() + w[1].size(), l.count);
+        if (ec != std::errc() || p != w[1].data() + w[1].size() || l.count < 0) {
+            error = "frames wants a whole number of ticks";
+            return std::nullopt;
+        }
+        l.kind = Kind::Frames;
+        return l;
+    }
+    if (cmd == "down" || cmd == "up" || cmd == "move" || cmd == "tap") {
+        l.kind = cmd == "down" ? Kind::Down : cmd == "up" ? Kind::Up : cmd == "move" ? Kind::Move
+                                                                                   : Kind::Tap;
+        if (w.size() == 2 && w[1].size() > 1 && w[1][0] == '@' && l.kind != Kind::Move) {
+            l.target = w[1].substr(1);
+            return l;
+        }
+        if (w.size() != 3 || !number(w[1], l.x) || !number(w[2], l.y)) {
+            error = "expected '" + cmd + " X Y'" + (l.kind == Kind::Move ? "" : " or '" + cmd +
+                                                                                    " @NAME'");
+            return std::nullopt;
+        }
+        return l;
+    }
+    if (cmd == "key") {
+        if (w.size() != 2 || w[1] != "back") {
+            error = "expected 'key back'";
+            return std::nullopt;
+        }
+        l.kind = Kind::Key;
+        return l;
+    }
+    if (cmd == "deactivate" || cmd == "activate" || cmd == "settle" || cmd == "dump") {
+        if (!want(1, cmd.c_str())) return std::nullopt;
+        l.kind = cmd == "deactivate" ? Kind::Deactivate
+                 : cmd == "activate" ? Kind::Activate
+                 : cmd == "settle"   ? Kind::Settle
+                                     : Kind::Dump;
+        return l;
+    }
+    if (cmd == "service") {
+        if (w.size() < 2) {
+            error = "expected 'service EVENT ARGS...'";
+            return std::nullopt;
+        }
+        l.kind = Kind::Service;
+        l.words.assign(w.begin() + 1, w.end());
+        return l;
+    }
+    if (cmd == "screenshot") {
+        if (!want(2, "screenshot FILE")) return std::nullopt;
+        l.kind = Kind::Screenshot;
+        l.path = w[1];
+        return l;
+    }
+    if (cmd == "find") {
+        if (!want(2, "find NAME")) return std::nullopt;
+        l.kind = Kind::Find;
+        l.target = w[1];
+        return l;
+    }
+    error = "unknown command '" + cmd + "'";
+    return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+// One library sound played as one voice: from the start once or looping, paused at its position
+// and resumed from it, stopped, with a kept volume. Does nothing on a device without audio.
+// Whether a sound should play at all (the sound switch) is its callers' decision.
+class Music {
+public:
+    explicit Music(std::string sound);
+    ~Music();
+    Music(const Music&) = delete;
+    Music& operator=(const Music&) = delete;
+
+    void setVolume(double volume);
+    void play(bool isLooping = false);
+    void pause();
+    void resume();
+    void stop();
+
+    const std::string& sound() const { return sound_; }
+    int soundChannel = 0;  // the live voice, 0 for none
+    bool isDonePlaying = true;
+    bool isPlaying = false;
+    bool isLooping = false;
+    double position = 0;                   // milliseconds, kept by pause
+    std::optional<double> soundTransform;  // volume set while live
+
+private:
+    bool hasAudio() const;
+    void start(double fromMs);
+    void completed(int voice);
+
+    std::string sound_;
+    // Completion callbacks hold this weakly, so a Music destroyed mid-play is never called.
+    std::shared_ptr<Music*> self_;
+};

@@ -1,0 +1,95 @@
+#include "platform/render/TextureCache.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace plat {
+
+namespace {
+// Text nobody drew for this many frames belongs to a field that is gone or hidden; a hidden one
+// simply renders its text again when it comes back.
+constexpr std::uint64_t kTextIdleFrames = 50;
+constexpr std::uint64_t kSweepEvery = 50;
+}  // namespace
+
+std::size_t TextureCache::KeyHash::operator()(const Key& k) const {
+    std::size_t h = std::hash<const void*>()(k.ptr);
+    auto mix = [&h](std::uint64_t v) { h ^= std::hash<std::uint64_t>()(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    mix(static_cast<std::uint64_t>(k.kind));
+    mix(k.a);
+    mix(k.b);
+    return h;
+}
+
+TextureCache::TextureCache(std::size_t budgetBytes) : budget_(budgetBytes) {}
+
+TextureCache::~TextureCache() { clear(); }
+
+TextureCache::Entry* TextureCache::find(const Key& key) {
+    auto it = map_.find(key);
+    if (it == map_.end()) return nullptr;
+    Slot& slot = it->second;
+    if (slot.lru != lru_.begin()) lru_.splice(lru_.begin(), lru_, slot.lru);
+    slot.entry.lastFrame = frame_;
+    return &slot.entry;
+}
+
+TextureCache::Entry& TextureCache::insert(const Key& key, Entry entry) {
+    erase(key);
+    entry.lastFrame = frame_;
+    lru_.push_front(key);
+    bytes_ += entry.bytes;
+    auto [it, inserted] = map_.emplace(key, Slot{std::move(entry), lru_.begin()});
+    (void)inserted;
+    evict();
+    return it->second.entry;
+}
+
+void TextureCache::erase(const Key& key) {
+    auto it = map_.find(key);
+    if (it != map_.end()) drop(it);
+}
+
+void TextureCache::drop(std::unordered_map<Key, Slot, KeyHash>::iterator it) {
+    Slot& slot = it->second;
+    if (slot.entry.texture) SDL_DestroyTexture(slot.entry.texture);
+    bytes_ -= slot.entry.bytes;
+    lru_.erase(slot.lru);
+    map_.erase(it);
+}
+
+void TextureCache::clear() {
+    while (!map_.empty()) drop(map_.begin());
+}
+
+void TextureCache::evict() {
+    while (bytes_ > budget_ && !lru_.empty()) {
+        auto it = map_.find(lru_.back());
+        if (it->second.entry.lastFrame == frame_) break;  // everything older is gone already
+        drop(it);
+    }
+}
+
+void TextureCache::beginFrame() {
+    ++frame_;
+    if (frame_ % kSweepEvery == 0) sweep();
+}
+
+void TextureCache::sweep() {
+    std::vector<Key> stale;
+    for (auto& [key, slot] : map_) {
+        const Entry& e = slot.entry;
+        bool gone = e.hasOwner && e.owner.expired();
+        bool idleText = key.kind == Kind::Text && frame_ - e.lastFrame > kTextIdleFrames;
+        if (gone || idleText) stale.push_back(key);
+    }
+    for (const Key& k : stale) erase(k);
+}
+
+void TextureCache::setBudget(std::size_t bytes) {
+    budget_ = bytes;
+    evict();
+}
+
+}  // namespace plat

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/Geometry.h"
+
+struct SDL_Texture;
+
+namespace plat {
+
+// Textures the renderer made once and reuses: symbol frames, text fields and pictures. Bounded
+// by bytes; the least recently drawn entry goes first, but nothing drawn in the current frame is
+// evicted, so one heavy screen can exceed the budget rather than thrash.
+class TextureCache {
+public:
+    static constexpr std::size_t kDefaultBudget = 96u * 1024 * 1024;
+
+    enum class Kind : std::uint8_t { Frame, Text, Picture };
+    struct Key {
+        Kind kind = Kind::Frame;
+        const void* ptr = nullptr;
+        std::uint64_t a = 0;
+        std::uint64_t b = 0;
+        bool operator==(const Key&) const = default;
+    };
+    struct Entry {
+        SDL_Texture* texture = nullptr;  // nullptr: nothing to draw (remembered so it is not retried)
+        int width = 0, height = 0;       // pixels
+        Rect local;                      // the box the texture covers, in the object's own units
+        std::size_t bytes = 0;
+        // What the entry was made from; an expired owner means the entry is stale.
+        std::weak_ptr<const void> owner;
+        bool hasOwner = false;
+        // Text fields: what the texture shows, compared on every use.
+        std::uint64_t stampRevision = 0;
+        int stampSize = 0;
+        std::string stampText;
+        std::uint64_t lastFrame = 0;
+    };
+
+    explicit TextureCache(std::size_t budgetBytes = kDefaultBudget);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The entry for a key, marked as drawn this frame; nullptr when absent.
+    Entry* find(const Key& key);
+    // Stores an entry (taking its texture), replacing any under the same key, then evicts down
+    // to the budget.
+    Entry& insert(const Key& key, Entry entry);
+    void erase(const Key& key);
+    void clear();
+
+    // Starts a frame; every so often drops entries whose source is gone or, for text, that
+    // were not drawn for a while (their fields have most likely died).
+    void beginFrame();
+    std::uint64_t frame() const { return frame_; }
+
+    void setBudget(std::size_t bytes);
+    std::size_t budget() const { return budget_; }
+    std::size_t bytes() const { return bytes_; }
+    std::size_t size() const { return map_.size(); }
+
+private:
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+    struct Slot {
+        Entry entry;
+        std::list<Key>::iterator lru;
+    };
+    void evict();
+    void drop(std::unordered_map<Key, Slot, KeyHash>::iterator it);
+    void sweep();
+
+    std::unordered_map<Key, Slot, KeyHash> map_;
+    std::list<Key> lru_;  // most recently drawn first
+    std::size_t budget_;
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 1;
+};
+
+}  // namespace plat
