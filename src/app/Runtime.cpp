@@ -29,6 +29,8 @@
 #include "platform/net/HttpClient.h"
 #include "platform/render/RenderShapeSource.h"
 #include "platform/render/Renderer.h"
+#include "platform/services/DesktopAlertService.h"
+#include "platform/services/DesktopLinkService.h"
 #include "platform/services/ServiceEvents.h"
 #include "platform/services/Services.h"
 #include "platform/store/Database.h"
@@ -143,7 +145,7 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
     m.stage.setScreenSize(config.width, config.height);
 
     if (!config.headless) {
-        if (config.deviceMode) SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
+        plat::InputMapper::configureSdlHints(config.deviceMode);
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw StartupError(std::string("cannot open a window: ") + SDL_GetError());
@@ -158,9 +160,9 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
     if (config.mute) {
         m.audio = std::make_unique<plat::NullAudioDevice>();
     } else if (config.headless) {
-        m.audio = std::make_unique<plat::SimulatedAudioDevice>(m.events, m.sounds);
+        m.audio = std::make_unique<plat::SimulatedAudioDevice>(m.sounds, m.events);
     } else {
-        auto mixer = std::make_unique<plat::MixerAudioDevice>(m.events, m.sounds);
+        auto mixer = std::make_unique<plat::MixerAudioDevice>(m.sounds, m.events);
         if (mixer->hasAudio())
             m.audio = std::move(mixer);
         else
@@ -189,7 +191,11 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
     if (config.recordingServices)
         m.services = plat::Services::recording(m.events, m.calls);
     else
-        m.services = plat::Services::desktop(m.events, m.calls, m.db.get(), config.installedApps);
+        m.services = plat::Services::desktop(m.events, m.calls, m.db.get(),
+                                             plat::DesktopServiceOptions{config.installedApps, {}});
+    if (m.window)
+        if (auto* alert = dynamic_cast<plat::DesktopAlertService*>(m.services.alert.get()))
+            alert->setParentWindow(m.window);
     m.input = std::make_unique<plat::InputMapper>(m.stage, config.deviceMode);
     plat::ShapeSource::install(&m.shapes);
 
@@ -222,6 +228,11 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
 
     TarrowbyAndroid_Data::resetRun();
     TarrowbyAndroid_Data::DEVICE_MODE = config.deviceMode;
+    if (!config.houseAds.empty()) {
+        std::string host = config.houseAds;
+        while (!host.empty() && host.back() == '/') host.pop_back();
+        TarrowbyAndroid_Data::HOUSEADS_HOST = host;
+    }
     m.main = std::make_unique<Main>(m.platform);
     if (m.window) m.ensureRenderer();
 }
@@ -246,11 +257,15 @@ Runtime::~Runtime() {
 void Runtime::tick() {
     Impl& m = *impl_;
     ++m.tick;
+    m.stage.beginTick();
     m.http->poll();
     m.audio->advance(kTickMs);
     m.events.deliver();
     m.stage.advanceSelfPlaying();
     m.main->frame();
+    // Finished browser launchers are collected without ever blocking the frame.
+    if (auto* links = dynamic_cast<plat::DesktopLinkService*>(m.services.links.get()))
+        links->reapChildren();
 }
 
 void Runtime::ticks(long n) {
@@ -333,8 +348,8 @@ void Runtime::settle() {
     using clock = std::chrono::steady_clock;
     auto until = clock::now() + std::chrono::seconds(10);
     while (impl_->http->busy() && clock::now() < until) {
+        impl_->http->wait(5);
         impl_->http->poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
 
@@ -347,6 +362,8 @@ bool Runtime::screenshot(const std::string& path) {
     r.render(impl_->stage);
     return r.saveScreenshot(path);
 }
+
+void Runtime::renderFrame() { impl_->ensureRenderer().render(impl_->stage); }
 
 void Runtime::present() {
     if (!impl_->window) return;

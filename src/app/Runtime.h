@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Geometry.h"
 #include "platform/Platform.h"
 
 class Main;
@@ -26,7 +27,9 @@ struct RuntimeConfig {
     std::uint64_t seed = 1;
     bool deviceMode = true;
     bool mute = false;        // a device without audio
-    std::string houseAds;     // house-advert server base address; empty: compiled-in
+    // House-advert server base address; empty: the compiled-in one. Tests and benchmarks default
+    // to a refused local port so they never reach outside this machine.
+    std::string houseAds = "http://127.0.0.1:9";
     std::optional<std::int64_t> localTimeMs;
     std::vector<std::string> installedApps;
     bool recordingServices = true;  // headless runs record; the desktop uses the real ones
@@ -70,6 +73,8 @@ public:
     std::string service(const std::vector<std::string>& words);
 
     bool screenshot(const std::string& path);
+    // Composes the current frame without saving it (benchmarks).
+    void renderFrame();
     nlohmann::json find(const std::string& name);
     nlohmann::json dump();
 

@@ -9,7 +9,7 @@
 #include "Options.h"
 #include "Runtime.h"
 #include "ScriptRunner.h"
-#include "platform/services/Services.h"
+#include "platform/services/ServiceEvents.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (opts->help) {
-        std::cout << app::helpText() << "\nService events:\n" << plat::Services::eventHelp();
+        std::cout << app::helpText() << "\nService events:\n" << plat::ServiceEvents::help();
         return 0;
     }
 

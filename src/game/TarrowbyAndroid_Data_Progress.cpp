@@ -1,7 +1,243 @@
-#include "TarrowbyAndroid_Data.h"
+#include <cstdint>
+#include <limits>
+#include <optional>
 
-// Progress stores and achievements are loaded here.
-void TarrowbyAndroid_Data::achievement_init() {}
-void TarrowbyAndroid_Data::trophy_init() {}
-void TarrowbyAndroid_Data::resetProgress() {}
-void TarrowbyAndroid_Data::progressJson(nlohmann::json&) {}
+#include "Main.h"
+#include "TarrowbyAndroid_Data.h"
+#include "TarrowbyAndroid_Game.h"
+#include "TarrowbyAndroid_State/TarrowbyAndroid_StateAchievementNotification.h"
+#include "TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
+#include "platform/Platform.h"
+#include "platform/store/Store.h"
+
+namespace {
+
+constexpr const char* kAchievementsStore = "Achievements";
+constexpr const char* kTrophyStore = "Trophy";
+constexpr int kCounterMax = std::numeric_limits<int>::max();
+
+// Each store is opened once, at its load, and every later save writes the same one.
+std::unique_ptr<plat::Store> achievementStore;
+std::unique_ptr<plat::Store> trophyStore;
+
+plat::Store* openStore(std::unique_ptr<plat::Store>& slot, const char* name) {
+    if (!slot && Main::hasPlatform() && Main::platform().database)
+        slot = std::make_unique<plat::Store>(*Main::platform().database, name);
+    return slot.get();
+}
+
+std::vector<std::vector<int>> statesDefault() {
+    std::vector<std::vector<int>> s(TarrowbyAndroid_Data::ACHIEVEMENT_TOTAL);
+    s[12].assign(TarrowbyAndroid_Data::ACHIEVEMENT_SLOTS, 0);
+    s[16].assign(TarrowbyAndroid_Data::ACHIEVEMENT_SLOTS, 0);
+    return s;
+}
+
+std::vector<int> mapLockDefault() {
+    return {1, 0, 0, 0, 0, 0, 0};
+}
+std::vector<int> trophyDefault() {
+    return {1, 0, 0, 0, 0};
+}
+
+bool isSlotRecord(std::size_t k) {
+    return k == 12 || k == 16;
+}
+
+// A stored list of whole numbers of that length, each within lo..hi; nullopt otherwise, so a
+// damaged or foreign value never reaches code that indexes it.
+std::optional<std::vector<int>> intList(const nlohmann::json& j, std::size_t length, int lo,
+                                        int hi) {
+    if (!j.is_array() || j.size() != length) return std::nullopt;
+    std::vector<int> out;
+    out.reserve(length);
+    for (const nlohmann::json& e : j) {
+        if (!e.is_number_integer()) return std::nullopt;
+        if (e.is_number_unsigned() && e.get<std::uint64_t>() > static_cast<std::uint64_t>(hi))
+            return std::nullopt;
+        const std::int64_t v = e.get<std::int64_t>();
+        if (v < lo || v > hi) return std::nullopt;
+        out.push_back(static_cast<int>(v));
+    }
+    return out;
+}
+
+std::optional<std::vector<std::vector<int>>> statesList(const nlohmann::json& j) {
+    if (!j.is_array() ||
+        j.size() != static_cast<std::size_t>(TarrowbyAndroid_Data::ACHIEVEMENT_TOTAL))
+        return std::nullopt;
+    std::vector<std::vector<int>> out;
+    for (std::size_t k = 0; k < j.size(); ++k) {
+        const nlohmann::json& inner = j[k];
+        std::optional<std::vector<int>> row =
+            isSlotRecord(k) ? intList(inner, TarrowbyAndroid_Data::ACHIEVEMENT_SLOTS, 0, 1)
+                            : intList(inner, inner.is_array() ? inner.size() : 0,
+                                      std::numeric_limits<int>::min(), kCounterMax);
+        if (!row) return std::nullopt;
+        out.push_back(std::move(*row));
+    }
+    return out;
+}
+
+// A key that is absent, holds null or fails its check takes its default, on its own.
+template <typename T, typename Check>
+T keyOr(const plat::Store::Values& values, const char* key, Check check, T fallback) {
+    auto it = values.find(key);
+    if (it == values.end() || it->second.is_null()) return fallback;
+    if (auto v = check(it->second)) return std::move(*v);
+    return fallback;
+}
+
+void queueNotice(int k) {
+    if (Main::game && Main::game->state_achievementNotif)
+        Main::game->state_achievementNotif->addIcon(k);
+}
+
+bool validIndex(int k) {
+    return k >= 0 && k < TarrowbyAndroid_Data::ACHIEVEMENT_TOTAL;
+}
+
+}  // namespace
+
+std::vector<int> TarrowbyAndroid_Data::achievement_value(ACHIEVEMENT_TOTAL, 0);
+std::vector<int> TarrowbyAndroid_Data::achievement_counter(ACHIEVEMENT_TOTAL, 0);
+std::vector<std::vector<int>> TarrowbyAndroid_Data::achievement_states = statesDefault();
+std::vector<int> TarrowbyAndroid_Data::achievement_map_stars(MAP_TOTAL, 0);
+std::vector<int> TarrowbyAndroid_Data::achievement_map_lock = mapLockDefault();
+std::vector<int> TarrowbyAndroid_Data::trophy_value = trophyDefault();
+
+const std::vector<TarrowbyAndroid_Data::AchievementText> TarrowbyAndroid_Data::achievement_text = {
+    {"I Love Sour Candy", "Feed kids 9 sour candies", 9},
+    {"Raining Candy", "Collect lots of falling candy", 10},
+    {"Candy Store Dallying", "Complete Candy Store Dallying", 1},
+    {"Watch out", "Complete a mini-game before your boss grabs you", 1},
+    {"So Romantic", "Finish eating the cake", 1},
+    {"Ready in a Flash", "Put all of the makeup in less than 7 seconds", 1},
+    {"Valentine's Day Dallying 2015", "Complete Valentine's Day Dallying 2015", 1},
+    {"That\u2019s Amore", "Pull 15 petals off flowers", 15},
+    {"Melting Hearts", "Flirt with Lev without getting caught", 1},
+    {"Cool as Ice", "Jump over all the obstacles whilst ice skating", 1},
+    {"Ice Skating Dallying", "Complete Ice Skating Dallying", 1},
+    {"Let it Snow", "Hit 10 kids with snowballs", 10},
+    {"Heart Breaker", "Get caught by the supervisor on all 7 mini-games", 1},
+    {"Be My Valentine", "Finish kissing Lev 5 times", 5},
+    {"Valentine's Day Dallying 2014", "Complete Valentine's Day Dallying 2014", 1},
+    {"Matchmaker", "Shoot 10 guys with Cupid's bow", 10},
+    {"Worst Girlfriend ever!", "Get caught by Lev on each mini-game", 1},
+    {"Super Smoocher!", "Finish kissing Lev", 1},
+    {"Cinema Dallying 2", "Complete Cinema Dallying 2", 1},
+    {"Splat!", "Don\u2019t miss the food with ketchup", 1},
+};
+
+const std::vector<std::string> TarrowbyAndroid_Data::achievement_textTitle = {
+    "Candy Store Dallying", "Valentine's Day Dallying 2015", "Ice Skating Dallying",
+    "Valentine's Day Dallying 2014", "Cinema Dallying 2"};
+
+const std::vector<TarrowbyAndroid_Data::TrophyText> TarrowbyAndroid_Data::trophy_text = {
+    {"Honey", "Complete Tunnel of Love in kissing mini-game"},
+    {"Sweetheart", "Complete Mall in kissing mini-game"},
+    {"My Precious", "Complete City Park in kissing mini-game"},
+    {"Lovingly Yours", "Complete Restaurant in kissing mini-game"},
+    {"Be My Forever", "Complete Cinema in kissing mini-game"},
+};
+
+void TarrowbyAndroid_Data::achievement_init() {
+    plat::Store::Values v;
+    if (plat::Store* s = openStore(achievementStore, kAchievementsStore)) v = s->load();
+    auto flags = [](const nlohmann::json& j) { return intList(j, ACHIEVEMENT_TOTAL, 0, 1); };
+    auto counters = [](const nlohmann::json& j) {
+        return intList(j, ACHIEVEMENT_TOTAL, 0, kCounterMax);
+    };
+    auto stars = [](const nlohmann::json& j) { return intList(j, MAP_TOTAL, 0, 3); };
+    auto locks = [](const nlohmann::json& j) { return intList(j, MAP_TOTAL, 0, 2); };
+    achievement_value = keyOr(v, "value", flags, std::vector<int>(ACHIEVEMENT_TOTAL, 0));
+    achievement_counter = keyOr(v, "counter", counters, std::vector<int>(ACHIEVEMENT_TOTAL, 0));
+    achievement_states = keyOr(v, "states", statesList, statesDefault());
+    achievement_map_stars = keyOr(v, "map_stars", stars, std::vector<int>(MAP_TOTAL, 0));
+    achievement_map_lock = keyOr(v, "map_lock", locks, mapLockDefault());
+}
+
+void TarrowbyAndroid_Data::trophy_init() {
+    plat::Store::Values v;
+    if (plat::Store* s = openStore(trophyStore, kTrophyStore)) v = s->load();
+    auto codes = [](const nlohmann::json& j) { return intList(j, TROPHY_TOTAL, 0, 4); };
+    trophy_value = keyOr(v, "value", codes, trophyDefault());
+}
+
+void TarrowbyAndroid_Data::achievement_save() {
+    plat::Store* s = openStore(achievementStore, kAchievementsStore);
+    if (!s) return;
+    // Every key at once, whichever list changed; the store writes them in one transaction.
+    s->save({{"value", achievement_value},
+             {"counter", achievement_counter},
+             {"states", achievement_states},
+             {"map_stars", achievement_map_stars},
+             {"map_lock", achievement_map_lock}});
+}
+
+void TarrowbyAndroid_Data::trophy_save() {
+    plat::Store* s = openStore(trophyStore, kTrophyStore);
+    if (!s) return;
+    s->save({{"value", trophy_value}});
+}
+
+void TarrowbyAndroid_Data::achievement_award(int k) {
+    if (!validIndex(k) || achievement_value[k] != 0) return;
+    queueNotice(k);
+    achievement_value[k] = 1;
+    achievement_save();
+}
+
+void TarrowbyAndroid_Data::achievement_count(int k, int goal) {
+    if (!validIndex(k) || achievement_value[k] != 0) return;
+    ++achievement_counter[k];
+    achievement_save();
+    if (achievement_counter[k] < goal) return;
+    queueNotice(k);
+    achievement_value[k] = 1;
+    achievement_save();
+}
+
+void TarrowbyAndroid_Data::achievement_record(int k, int taskIndex) {
+    if (!validIndex(k) || achievement_value[k] != 0) return;
+    std::vector<int>& slots = achievement_states[k];
+    if (taskIndex < 0 || taskIndex >= static_cast<int>(slots.size())) return;
+    if (slots[taskIndex] != 0) return;
+    slots[taskIndex] = 1;
+    ++achievement_counter[k];
+    if (achievement_counter[k] >= ACHIEVEMENT_SLOTS) {
+        queueNotice(k);
+        achievement_value[k] = 1;
+    }
+    achievement_save();
+}
+
+void TarrowbyAndroid_Data::resetProgress() {
+    // Lines held for a log that never came belong to the launch that wrote them.
+    TarrowbyAndroid_StateLog::resetHeld();
+    achievementStore.reset();
+    trophyStore.reset();
+    achievement_value.assign(ACHIEVEMENT_TOTAL, 0);
+    achievement_counter.assign(ACHIEVEMENT_TOTAL, 0);
+    achievement_states = statesDefault();
+    achievement_map_stars.assign(MAP_TOTAL, 0);
+    achievement_map_lock = mapLockDefault();
+    trophy_value = trophyDefault();
+}
+
+void TarrowbyAndroid_Data::progressJson(nlohmann::json& o) {
+    o["achievement_value"] = achievement_value;
+    o["achievement_counter"] = achievement_counter;
+    o["achievement_states"] = achievement_states;
+    o["achievement_map_stars"] = achievement_map_stars;
+    o["achievement_map_lock"] = achievement_map_lock;
+    o["trophy_value"] = trophy_value;
+    nlohmann::json texts = nlohmann::json::array();
+    for (const AchievementText& t : achievement_text)
+        texts.push_back({t.title, t.description, t.target});
+    o["achievement_text"] = texts;
+    o["achievement_textTitle"] = achievement_textTitle;
+    nlohmann::json trophies = nlohmann::json::array();
+    for (const TrophyText& t : trophy_text) trophies.push_back({t.title, t.description});
+    o["trophy_text"] = trophies;
+}

@@ -10,7 +10,7 @@ namespace plat {
 // Where library sounds are played: up to 16 voices at once, each reporting its end on the game
 // thread. The game never waits on a sound; a voice that cannot start counts as finished.
 class AudioDevice {
-public:
+  public:
     static constexpr int kMaxVoices = 16;
 
     virtual ~AudioDevice() = default;
@@ -32,10 +32,10 @@ public:
     // Names of the sounds started since the last call (for the automation dump).
     std::vector<std::string> takeStarted() { return std::exchange(started_, {}); }
 
-protected:
+  protected:
     void noteStarted(const std::string& sound) { started_.push_back(sound); }
 
-private:
+  private:
     std::vector<std::string> started_;
 };
 

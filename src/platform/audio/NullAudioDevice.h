@@ -7,7 +7,7 @@ namespace plat {
 // The device of a machine without sound output: nothing plays and no completion ever arrives,
 // so the game takes its no-audio paths.
 class NullAudioDevice : public AudioDevice {
-public:
+  public:
     bool hasAudio() const override { return false; }
     int play(const std::string&, double, double, std::function<void()>) override { return 0; }
     void stop(int) override {}

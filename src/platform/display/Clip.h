@@ -6,6 +6,7 @@
 
 #include "platform/display/Container.h"
 #include "platform/display/Symbol.h"
+#include "platform/display/SymbolSource.h"
 
 namespace plat {
 
@@ -15,8 +16,10 @@ class TextField;
 // frame below its named children. Children keep their identity across frame changes; a child
 // absent on the shown frame is detached and reported as nullptr.
 class Clip : public Container {
-public:
-    explicit Clip(std::shared_ptr<const Symbol> symbol);
+  public:
+    // Child clips take their symbols from `source`, or from SymbolSource::defaultSource() when
+    // it is null; a child symbol found in neither throws std::runtime_error.
+    explicit Clip(std::shared_ptr<const Symbol> symbol, const SymbolSource* source = nullptr);
     ~Clip() override;
 
     const Symbol& symbol() const { return *symbol_; }
@@ -44,7 +47,6 @@ public:
     // the last frame loops to 1.
     void advance();
 
-    Rect contentBounds() const override;
     bool hitShapeLocal(double lx, double ly) const override;
     std::string symbolName() const override { return symbol_->name; }
     const char* kind() const override { return "clip"; }
@@ -53,14 +55,22 @@ public:
     // whole tick in which it was made. The stage raises it at the start of every tick.
     static std::uint64_t currentTick;
 
-private:
+  protected:
+    Rect ownBoundsUnder(const Matrix& m) const override;
+
+  private:
     void showFrame(int frame, bool restartNew);
+    // Back to frame 1 and the symbol's own play state, as a fresh instance would be.
+    void restart();
+    void attachOwned(size_t i);
+    int clampFrame(int frame) const;
     std::shared_ptr<const Symbol> symbol_;
     int frame_ = 1;
     bool playing_ = false;
     std::uint64_t jumpTick_ = ~0ull;
     // Owned named children, parallel to symbol_->children.
     std::vector<std::unique_ptr<DisplayObject>> owned_;
+    std::vector<bool> present_;  // whether each owned child is on the shown frame
 };
 
 }  // namespace plat

@@ -9,7 +9,7 @@ namespace plat {
 
 // A display object holding an ordered list of children, drawn bottom (index 0) to top.
 class Container : public DisplayObject {
-public:
+  public:
     Container() = default;
     ~Container() override;
 
@@ -19,7 +19,7 @@ public:
     // Removes a child of this container; anything else is ignored.
     void removeChild(DisplayObject* child);
     void removeChildren();
-    bool contains(const DisplayObject* child) const;  // direct child
+    bool contains(const DisplayObject* child) const;      // direct child
     int getChildIndex(const DisplayObject* child) const;  // -1 when not a child
     void setChildIndex(DisplayObject* child, int index);
     int numChildren() const { return static_cast<int>(children_.size()); }
@@ -29,13 +29,18 @@ public:
     const std::vector<DisplayObject*>& children() const { return children_; }
 
     Rect contentBounds() const override;
+    Rect boundsUnder(const Matrix& m) const override;
     bool hitShapeLocal(double lx, double ly) const override;
     const char* kind() const override { return "container"; }
 
     // Depth-first walk, this first, then children bottom to top.
     void walk(const std::function<void(DisplayObject&)>& fn);
 
-private:
+  protected:
+    // The container's own drawing under m, below its children (nothing for a plain container).
+    virtual Rect ownBoundsUnder(const Matrix& m) const;
+
+  private:
     std::vector<DisplayObject*> children_;
 };
 

@@ -14,7 +14,7 @@ class Stage;
 // units (640 x 960 design area). Objects do not own each other: whoever creates an object owns
 // it, and an object that dies leaves its parent on its own.
 class DisplayObject {
-public:
+  public:
     DisplayObject() = default;
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
@@ -51,6 +51,9 @@ public:
     // Size in the parent's units, like the familiar width/height properties.
     double width() const;
     double height() const;
+    // Box of the content carried through m (own units -> target units). Containers map each
+    // child's content on its own, so a rotated group gets the tight box of its parts.
+    virtual Rect boundsUnder(const Matrix& m) const;
 
     // Point in stage units. By bounds unless shapeFlag, then by the drawn pixels. Visibility and
     // opacity are ignored.
@@ -68,10 +71,10 @@ public:
     // Bumps whenever something that changes the drawing changes (renderers cache by it).
     std::uint64_t revision() const { return revision_; }
 
-protected:
+  protected:
     void touch() { ++revision_; }
 
-private:
+  private:
     friend class Container;
     Container* parent_ = nullptr;
     std::uint64_t revision_ = 0;

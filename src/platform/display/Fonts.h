@@ -10,7 +10,7 @@ namespace plat {
 // Font metrics from the TrueType faces (SDL_ttf). Text layout in design units asks here; the
 // renderer asks for the same faces at pixel sizes.
 class Fonts {
-public:
+  public:
     // Folder holding the .ttf faces; set once at start-up (tests point it at the build's assets).
     static void setFontDir(const std::string& dir);
     static const std::string& fontDir();
@@ -21,8 +21,8 @@ public:
         double lineSkip = 0;
     };
     static LineMetrics lineMetrics(const TextFormat& f);
-    // Advance of each code point of a UTF-8 line (kerning folded into the advances) and the
-    // line's total width, in design units.
+    // Advance of each code point of a UTF-8 line (kerning folded into the advances, so they add
+    // up to the width the renderer draws) and the line's total width, in design units.
     static std::vector<double> advances(const TextFormat& f, const std::string& utf8Line,
                                         double* totalWidth = nullptr);
     // An opened face at an integer pixel size, for the renderer (TTF_Font*); nullptr on failure.

@@ -20,7 +20,7 @@ struct PixelImage {
 // A bitmap drawn at its own size (one pixel per design unit) with its top-left at the origin;
 // shows nothing until it has an image.
 class Picture : public DisplayObject {
-public:
+  public:
     void setImage(std::shared_ptr<const PixelImage> image);
     const std::shared_ptr<const PixelImage>& image() const { return image_; }
 
@@ -28,7 +28,7 @@ public:
     bool hitShapeLocal(double lx, double ly) const override;
     const char* kind() const override { return "picture"; }
 
-private:
+  private:
     std::shared_ptr<const PixelImage> image_;
 };
 

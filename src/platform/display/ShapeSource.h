@@ -10,7 +10,7 @@ struct Symbol;
 // The alpha of a symbol frame's rasterisation, which drawn-shape hit tests read. The renderer
 // installs the real one; without it, drawn-shape tests fall back to the drawing's box.
 class ShapeSource {
-public:
+  public:
     virtual ~ShapeSource() = default;
     // Alpha (0..255) at a point of the frame in the symbol's local units, hit shape preferred.
     virtual std::uint8_t alphaAt(const Symbol& symbol, int frame, double lx, double ly) = 0;

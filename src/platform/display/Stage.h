@@ -8,7 +8,7 @@ namespace plat {
 // uniformly into the screen: pinned to the top edge and centred across when the screen is
 // relatively wider than the design area, otherwise pinned to the left edge and centred down.
 class Stage : public Container {
-public:
+  public:
     static constexpr double kDesignWidth = 640;
     static constexpr double kDesignHeight = 960;
 
@@ -27,12 +27,15 @@ public:
     double mouseX = 0;
     double mouseY = 0;
 
-    // Raises the tick counter and advances every playing clip on the stage by one frame.
+    // Raises the tick counter; called first in every tick, before any event of the tick is
+    // delivered, so a jump made anywhere in a tick shows its frame for the rest of that tick.
+    void beginTick();
+    // Advances every playing clip on the stage by one frame.
     void advanceSelfPlaying();
 
     const char* kind() const override { return "stage"; }
 
-private:
+  private:
     int screenW_ = 640, screenH_ = 960;
     double pixelScale_ = 1, offsetX_ = 0, offsetY_ = 0;
 };

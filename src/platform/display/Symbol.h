@@ -12,8 +12,8 @@ namespace plat {
 // A number of a frame's SVG template, keyframed across frames: piecewise linear between
 // keyframes, held before the first and after the last.
 struct SymbolVar {
-    std::vector<std::pair<int, double>> keys;   // (frame, value), sorted by frame
-    std::vector<std::string> steps;             // or one text per frame (clamped to the last)
+    std::vector<std::pair<int, double>> keys;  // (frame, value), sorted by frame
+    std::vector<std::string> steps;            // or one text per frame (clamped to the last)
     std::string valueAt(int frame) const;
 };
 
@@ -40,11 +40,11 @@ struct SymbolChild {
 // One library symbol as the manifest describes it.
 struct Symbol {
     std::string name;
-    std::string sourceFile;  // manifest file it came from, for messages
-    double width = 0, height = 0;    // the drawing's box in design units
-    double originX = 0, originY = 0; // registration point inside that box (local 0,0)
+    std::string sourceFile;           // manifest file it came from, for messages
+    double width = 0, height = 0;     // the drawing's box in design units
+    double originX = 0, originY = 0;  // registration point inside that box (local 0,0)
     int frames = 1;
-    bool playing = false;            // self-playing: loops on its own
+    bool playing = false;  // self-playing: loops on its own
     // SVG per frame: either one template for all frames or one per frame (the last repeats).
     std::vector<std::string> svg;
     std::map<std::string, SymbolVar> vars;
@@ -54,6 +54,10 @@ struct Symbol {
 
     // The SVG text of a frame with its template numbers filled in; empty when it draws nothing.
     std::string frameSvg(int frame) const;
+    // Whether the frame has a drawing of its own (a pure holder of children has none).
+    bool drawsFrame(int frame) const;
+    // The name inside "{{ name }}", spaces trimmed; the loader checks names the same way.
+    static std::string trimmedPlaceholder(const std::string& inner);
     // The local box of the drawing: (-originX, -originY, width, height).
     Rect drawingBox() const { return {-originX, -originY, width, height}; }
 };

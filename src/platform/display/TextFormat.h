@@ -14,7 +14,7 @@ struct TextFormat {
     double size = 24;                 // design units
     std::uint32_t color = 0x000000;   // 0xRRGGBB
     TextAlign align = TextAlign::Left;
-    double leading = 0;               // extra space between lines
+    double leading = 0;  // extra space between lines
     bool operator==(const TextFormat&) const = default;
 };
 

@@ -52,7 +52,9 @@ void SoundLibrary::add(const std::string& name, const nlohmann::json& recipe) {
     sounds_[name] = std::move(entry);
 }
 
-bool SoundLibrary::has(const std::string& name) const { return sounds_.count(name) != 0; }
+bool SoundLibrary::has(const std::string& name) const {
+    return sounds_.count(name) != 0;
+}
 
 std::vector<std::string> SoundLibrary::names() const {
     std::vector<std::string> out;

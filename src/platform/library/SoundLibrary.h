@@ -15,7 +15,7 @@ namespace plat {
 // The sounds of assets/sounds/: every recipe parsed at start-up, each rendered to PCM the first
 // time it is asked for and kept, so a sound nobody plays costs nothing.
 class SoundLibrary {
-public:
+  public:
     static constexpr int kRate = 44100;
     static constexpr int kChannels = 2;
 
@@ -34,7 +34,7 @@ public:
     // Rendered on first use, then shared; nullptr when unknown.
     std::shared_ptr<const PcmSound> pcm(const std::string& name) const;
 
-private:
+  private:
     struct Entry {
         SoundRecipe recipe;
         mutable std::shared_ptr<const PcmSound> pcm;

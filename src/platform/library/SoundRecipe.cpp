@@ -21,10 +21,10 @@ constexpr int kMaxPatternDepth = 8;
 
 // A step of a note list before the patterns are expanded and the tempo applied.
 struct Step {
-    std::string ref;  // a pattern to insert; empty for a note or rest
-    double shift = 0;  // semitones, for a pattern reference
+    std::string ref;            // a pattern to insert; empty for a note or rest
+    double shift = 0;           // semitones, for a pattern reference
     std::vector<double> freqs;  // empty for a rest
-    double slideFreq = 0;  // 0: no slide
+    double slideFreq = 0;       // 0: no slide
     double length = 0;
     bool inMs = false;  // length in milliseconds rather than beats
     double volume = 1;
@@ -32,7 +32,7 @@ struct Step {
 };
 
 class Parser {
-public:
+  public:
     Parser(std::string file, std::string name) : file_(std::move(file)), name_(std::move(name)) {}
 
     [[noreturn]] void fail(const std::string& field, const std::string& what) const {
@@ -56,8 +56,7 @@ public:
         if (!it->is_number()) fail(join(field, key), "must be a number");
         double v = it->get<double>();
         if (!(v >= lo && v <= hi)) {
-            fail(join(field, key),
-                 "must lie in " + trim(lo) + ".." + trim(hi) + ", is " + trim(v));
+            fail(join(field, key), "must lie in " + trim(lo) + ".." + trim(hi) + ", is " + trim(v));
         }
         return v;
     }
@@ -96,7 +95,8 @@ public:
         std::string octave = text.substr(i);
         bool ok = !octave.empty() && octave.size() <= 2;
         for (std::size_t k = 0; ok && k < octave.size(); ++k) {
-            ok = std::isdigit(static_cast<unsigned char>(octave[k])) || (k == 0 && octave[k] == '-');
+            ok =
+                std::isdigit(static_cast<unsigned char>(octave[k])) || (k == 0 && octave[k] == '-');
         }
         if (!ok || octave == "-") fail(field, "bad pitch '" + text + "'");
         int midi = 12 * (std::stoi(octave) + 1) + semis;
@@ -267,7 +267,7 @@ public:
         if (!obj.is_object()) fail(field, "must be an object");
         onlyKeys(obj, field,
                  {"wave", "volume", "pan", "duty", "gate", "transpose", "repeat", "envelope",
-                  "vibrato", "notes"});
+                  "vibrato", "notes", "comment"});
         SoundRecipe::Track t;
         t.wave = wave(obj, field);
         t.volume = number(obj, field, "volume", 1, 0, 4);
@@ -304,8 +304,8 @@ public:
                 }
                 cursor += len;
                 if (cursor > kMaxLengthMs) {
-                    fail(join(field, "notes"), "the track is longer than " +
-                                                   trim(kMaxLengthMs / 1000) + " seconds");
+                    fail(join(field, "notes"),
+                         "the track is longer than " + trim(kMaxLengthMs / 1000) + " seconds");
                 }
             }
         }
@@ -364,7 +364,7 @@ public:
         return r;
     }
 
-private:
+  private:
     std::string file_;
     std::string name_;
 };
@@ -380,8 +380,12 @@ std::size_t SoundRecipe::frameAt(double ms, int rate) {
     return static_cast<std::size_t>(std::llround(ms * rate / 1000.0));
 }
 
-std::size_t SoundRecipe::frames(int rate) const { return std::max<std::size_t>(1, frameAt(lengthMs, rate)); }
+std::size_t SoundRecipe::frames(int rate) const {
+    return std::max<std::size_t>(1, frameAt(lengthMs, rate));
+}
 
-double SoundRecipe::durationMs(int rate) const { return frames(rate) * 1000.0 / rate; }
+double SoundRecipe::durationMs(int rate) const {
+    return frames(rate) * 1000.0 / rate;
+}
 
 }  // namespace plat

@@ -11,7 +11,7 @@ namespace plat {
 // envelope, volume and pan. Parsing resolves tempo, patterns, transposition and repeats, so every
 // note carries its start and length in milliseconds and its frequencies in hertz.
 class SoundRecipe {
-public:
+  public:
     enum class Wave { Sine, Square, Triangle, Saw, Noise };
 
     struct Envelope {
@@ -32,7 +32,7 @@ public:
     struct Track {
         Wave wave = Wave::Sine;
         double volume = 1;
-        double pan = 0;    // -1 left .. 1 right
+        double pan = 0;     // -1 left .. 1 right
         double duty = 0.5;  // pulse width of the square wave
         Envelope envelope;
         double vibratoHz = 0;

@@ -59,112 +59,166 @@ struct Rng {
     }
 };
 
-// Envelope level at frame k of a note held for `held` frames then released over `release`.
-struct Adsr {
-    double attack, decay, sustain, release;
-    std::size_t held;
-    double releaseFrom;
-
-    Adsr(const SoundRecipe::Envelope& e, std::size_t heldFrames, int rate)
-        : attack(e.attackMs * rate / 1000.0),
-          decay(e.decayMs * rate / 1000.0),
-          sustain(e.sustain),
-          release(e.releaseMs * rate / 1000.0),
-          held(heldFrames),
-          releaseFrom(gated(static_cast<double>(heldFrames))) {}
-
-    double gated(double k) const {
-        if (k < attack) return k / attack;
-        if (k < attack + decay) return 1 - (1 - sustain) * (k - attack) / decay;
-        return sustain;
-    }
-
-    double at(std::size_t k) const {
-        if (k < held) return gated(static_cast<double>(k));
-        if (release <= 0) return 0;
-        double x = 1 - (k - held) / release;
-        return x > 0 ? releaseFrom * x * x : 0;
-    }
+// One stretch of an envelope: a linear ramp, or for the release a curve that falls like x².
+struct Segment {
+    std::size_t frames;
+    double from;
+    double step;
+    bool curved;  // the release
 };
 
-struct Mix {
+// The envelope as at most four stretches, so the inner loop only adds instead of dividing.
+std::array<Segment, 4> segments(const SoundRecipe::Envelope& e, std::size_t held,
+                                std::size_t release, double minAttack, int rate) {
+    double attack = std::max(minAttack, e.attackMs * rate / 1000.0);
+    double decay = std::max(1.0, e.decayMs * rate / 1000.0);
+    auto fullAttack = static_cast<std::size_t>(std::ceil(attack));
+    auto fullDecay = static_cast<std::size_t>(std::ceil(decay));
+    // A note shorter than its attack and decay is released from wherever it got to.
+    std::size_t a = std::min(held, fullAttack);
+    std::size_t d = std::min(held - a, fullDecay);
+    std::size_t s = held - a - d;
+    double afterAttack = std::min(1.0, a / attack);
+    double afterDecay =
+        a < fullAttack ? afterAttack : 1 - (1 - e.sustain) * std::min(1.0, d / decay);
+    return {Segment{a, 0.0, 1.0 / attack, false}, Segment{d, 1.0, -(1 - e.sustain) / decay, false},
+            Segment{s, afterDecay, 0.0, false},
+            Segment{release, afterDecay, release > 0 ? 1.0 / release : 0.0, true}};
+}
+
+// The stereo mix the voices add into; a loop's voices wrap round from its end to its start.
+struct Lane {
     std::vector<float>& buf;
     std::size_t frames;
     bool loop;
+    float left;
+    float right;
 };
 
+struct Osc {
+    double phase = 0;
+    double inc = 0;
+    double vibPhase = 0;
+    double vibInc = 0;
+    double vibDepth = 0;
+    double vibFactor = 1;
+    unsigned vibCount = 0;
+    double duty = 0.5;
+    float hold = 0;
+    bool white = false;
+};
+
+template <SoundRecipe::Wave W>
+inline double oscillate(Osc& o, Rng& rng) {
+    double dt = o.inc;
+    if (o.vibDepth > 0) {
+        // Vibrato is slow beside the rate: its pitch factor is refreshed every 16 frames.
+        if ((o.vibCount++ & 15) == 0) {
+            o.vibFactor = 1 + o.vibDepth * sine(o.vibPhase);
+            o.vibPhase += 16 * o.vibInc;
+            if (o.vibPhase >= 1) o.vibPhase -= 1;
+        }
+        dt *= o.vibFactor;
+    }
+    dt = std::min(dt, 0.5);
+    double p = o.phase;
+    double s;
+    if constexpr (W == SoundRecipe::Wave::Sine) {
+        s = sine(p);
+    } else if constexpr (W == SoundRecipe::Wave::Triangle) {
+        s = 4 * std::abs(p - 0.5) - 1;
+    } else if constexpr (W == SoundRecipe::Wave::Saw) {
+        s = 2 * p - 1 - polyBlep(p, dt);
+    } else if constexpr (W == SoundRecipe::Wave::Square) {
+        double fall = p + 1 - o.duty;
+        if (fall >= 1) fall -= 1;
+        s = (p < o.duty ? 1 : -1) + polyBlep(p, dt) - polyBlep(fall, dt);
+    } else {
+        s = o.hold;
+        // Noise at half the rate or more is plain white noise: a fresh value every frame.
+        if (o.white) o.hold = rng.next();
+    }
+    p += dt;
+    if (p >= 1) {
+        p -= 1;
+        if constexpr (W == SoundRecipe::Wave::Noise) o.hold = rng.next();
+    }
+    o.phase = p;
+    return s;
+}
+
+template <SoundRecipe::Wave W>
 void renderVoice(const SoundRecipe::Track& track, const SoundRecipe::Note& note, double freq,
-                 double gain, int rate, Rng& rng, Mix& mix) {
+                 double gain, int rate, Rng& rng, Lane& lane) {
     std::size_t start = SoundRecipe::frameAt(note.startMs, rate);
+    if (start >= lane.frames && !lane.loop) return;
     std::size_t heldEnd = SoundRecipe::frameAt(note.startMs + note.heldMs, rate);
     std::size_t held = std::max<std::size_t>(1, heldEnd > start ? heldEnd - start : 0);
     std::size_t release = SoundRecipe::frameAt(track.envelope.releaseMs, rate);
-    std::size_t total = held + release;
-    Adsr env(track.envelope, held, rate);
-    std::size_t declick = std::min(kDeclickFrames, std::max<std::size_t>(1, total / 2));
-
-    float left = static_cast<float>(gain * std::min(1.0, 1 - track.pan));
-    float right = static_cast<float>(gain * std::min(1.0, 1 + track.pan));
-
-    double phase = 0;
-    double inc = freq / rate;
-    double slideStep = note.slideRatio != 1 ? std::pow(note.slideRatio, 1.0 / held) : 1;
-    double vibPhase = 0;
-    double vibInc = track.vibratoHz / rate;
-    double vibDepth = track.vibratoSemitones * std::numbers::ln2 / 12;
-    double duty = track.duty;
-    float hold = rng.next();
-
-    for (std::size_t k = 0; k < total; ++k) {
-        std::size_t idx = start + k;
-        if (idx >= mix.frames) {
-            if (!mix.loop) break;
-            idx %= mix.frames;
-        }
-        double dt = inc;
-        if (vibDepth > 0) {
-            dt *= 1 + vibDepth * sine(vibPhase);
-            vibPhase += vibInc;
-            if (vibPhase >= 1) vibPhase -= 1;
-        }
-        dt = std::min(dt, 0.5);
-        double s = 0;
-        switch (track.wave) {
-            case SoundRecipe::Wave::Sine:
-                s = sine(phase);
-                break;
-            case SoundRecipe::Wave::Triangle:
-                s = 4 * std::abs(phase - 0.5) - 1;
-                break;
-            case SoundRecipe::Wave::Saw:
-                s = 2 * phase - 1 - polyBlep(phase, dt);
-                break;
-            case SoundRecipe::Wave::Square: {
-                double fall = phase + 1 - duty;
-                if (fall >= 1) fall -= 1;
-                s = (phase < duty ? 1 : -1) + polyBlep(phase, dt) - polyBlep(fall, dt);
-                break;
-            }
-            case SoundRecipe::Wave::Noise:
-                s = hold;
-                break;
-        }
-        phase += dt;
-        if (phase >= 1) {
-            phase -= 1;
-            hold = rng.next();
-        }
-        // Noise above half the rate is plain white noise: a fresh value every frame.
-        if (track.wave == SoundRecipe::Wave::Noise && inc >= 0.5) hold = rng.next();
-        if (k < held) inc *= slideStep;
-
-        double level = env.at(k);
-        if (k < declick) level *= static_cast<double>(k) / declick;
-        if (total - k < declick) level *= static_cast<double>(total - k) / declick;
-        float v = static_cast<float>(s * level);
-        mix.buf[2 * idx] += v * left;
-        mix.buf[2 * idx + 1] += v * right;
+    // The shortest fade is taken out of the held time, so a note's length never changes.
+    std::size_t declick = std::min(kDeclickFrames, (held + release) / 2);
+    if (release < declick) {
+        held -= declick - release;
+        release = declick;
     }
+    double slideStep = note.slideRatio != 1 ? std::pow(note.slideRatio, 1.0 / held) : 1;
+
+    Osc o;
+    o.inc = freq / rate;
+    o.vibInc = track.vibratoHz / rate;
+    o.vibDepth = track.vibratoSemitones * std::numbers::ln2 / 12;
+    o.duty = track.duty;
+    o.hold = rng.next();
+    o.white = o.inc >= 0.5;
+
+    std::size_t idx = start % lane.frames;
+    float* buf = lane.buf.data();
+    for (const Segment& seg :
+         segments(track.envelope, held, release, std::max<double>(1, declick), rate)) {
+        // A percussive note is silent once its decay reaches a zero sustain: skip the rest.
+        if (seg.from <= 0 && seg.step <= 0) break;
+        double level = seg.from * gain;
+        double step = seg.step * (seg.curved ? 1 : gain);
+        double x = 1;
+        double slide = seg.curved ? 1 : slideStep;
+        for (std::size_t j = 0; j < seg.frames; ++j) {
+            double env;
+            if (seg.curved) {
+                env = level * x * x;
+                x -= step;
+            } else {
+                env = level;
+                level += step;
+            }
+            auto v = static_cast<float>(oscillate<W>(o, rng) * env);
+            buf[2 * idx] += v * lane.left;
+            buf[2 * idx + 1] += v * lane.right;
+            o.inc *= slide;
+            if (++idx == lane.frames) {
+                if (!lane.loop) return;
+                idx = 0;
+            }
+        }
+    }
+}
+
+using VoiceFn = void (*)(const SoundRecipe::Track&, const SoundRecipe::Note&, double, double, int,
+                         Rng&, Lane&);
+
+VoiceFn voiceFor(SoundRecipe::Wave w) {
+    switch (w) {
+        case SoundRecipe::Wave::Square:
+            return &renderVoice<SoundRecipe::Wave::Square>;
+        case SoundRecipe::Wave::Triangle:
+            return &renderVoice<SoundRecipe::Wave::Triangle>;
+        case SoundRecipe::Wave::Saw:
+            return &renderVoice<SoundRecipe::Wave::Saw>;
+        case SoundRecipe::Wave::Noise:
+            return &renderVoice<SoundRecipe::Wave::Noise>;
+        case SoundRecipe::Wave::Sine:
+            break;
+    }
+    return &renderVoice<SoundRecipe::Wave::Sine>;
 }
 
 }  // namespace
@@ -174,26 +228,29 @@ PcmSound SoundSynthesiser::render(const SoundRecipe& recipe, int rate) {
     pcm.rate = rate;
     pcm.channels = 2;
     std::size_t frames = recipe.frames(rate);
-    std::vector<float> buf(2 * frames, 0.0f);
-    Mix mix{buf, frames, recipe.loop};
+    std::vector<float> mix(2 * frames, 0.0f);
 
     for (std::size_t t = 0; t < recipe.tracks.size(); ++t) {
         const auto& track = recipe.tracks[t];
+        double gain = recipe.volume * track.volume;
+        Lane lane{mix, frames, recipe.loop, static_cast<float>(gain * std::min(1.0, 1 - track.pan)),
+                  static_cast<float>(gain * std::min(1.0, 1 + track.pan))};
         // Seeded by position, so a sound renders the same every run.
         Rng rng{static_cast<std::uint32_t>(0x9E3779B9u * (t + 1))};
+        VoiceFn voice = voiceFor(track.wave);
         for (const auto& note : track.notes) {
-            double gain = recipe.volume * track.volume * note.volume /
-                          std::sqrt(static_cast<double>(note.freqs.size()));
-            for (double f : note.freqs) renderVoice(track, note, f, gain, rate, rng, mix);
+            double noteGain = note.volume / std::sqrt(static_cast<double>(note.freqs.size()));
+            for (double f : note.freqs) voice(track, note, f, noteGain, rate, rng, lane);
         }
     }
 
     float peak = 0;
-    for (float v : buf) peak = std::max(peak, std::abs(v));
-    float scale = peak > kPeak ? kPeak / peak : 1.0f;
-    pcm.samples.resize(buf.size());
-    for (std::size_t i = 0; i < buf.size(); ++i) {
-        pcm.samples[i] = static_cast<std::int16_t>(std::lrint(buf[i] * scale * 32767.0f));
+    for (float v : mix) peak = std::max(peak, std::abs(v));
+    float scale = (peak > kPeak ? kPeak / peak : 1.0f) * 32767.0f;
+    pcm.samples.resize(mix.size());
+    for (std::size_t i = 0; i < mix.size(); ++i) {
+        float v = mix[i] * scale;
+        pcm.samples[i] = static_cast<std::int16_t>(v + (v < 0 ? -0.5f : 0.5f));
     }
     return pcm;
 }

@@ -8,7 +8,7 @@ namespace plat {
 // Renders a recipe to stereo 16-bit PCM. Band-limited edges keep the square and saw waves from
 // fizzing, and a loop's release tails wrap round to its start so the seam does not click.
 class SoundSynthesiser {
-public:
+  public:
     static PcmSound render(const SoundRecipe& recipe, int rate = 44100);
 };
 

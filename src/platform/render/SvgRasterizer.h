@@ -9,7 +9,7 @@ namespace plat {
 // Turns SVG text into straight-alpha RGBA pixels with SDL_image's rasteriser. Needs no video
 // subsystem, so hit masks and headless renders can use it anywhere.
 class SvgRasterizer {
-public:
+  public:
     // The drawing scaled to fit widthPx x heightPx; nullptr when the text is empty or does not
     // parse. The caller frees the surface.
     static SDL_Surface* rasterize(const std::string& svg, int widthPx, int heightPx);

@@ -15,7 +15,9 @@ constexpr std::uint64_t kSweepEvery = 50;
 
 std::size_t TextureCache::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<const void*>()(k.ptr);
-    auto mix = [&h](std::uint64_t v) { h ^= std::hash<std::uint64_t>()(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    auto mix = [&h](std::uint64_t v) {
+        h ^= std::hash<std::uint64_t>()(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    };
     mix(static_cast<std::uint64_t>(k.kind));
     mix(k.a);
     mix(k.b);
@@ -24,7 +26,9 @@ std::size_t TextureCache::KeyHash::operator()(const Key& k) const {
 
 TextureCache::TextureCache(std::size_t budgetBytes) : budget_(budgetBytes) {}
 
-TextureCache::~TextureCache() { clear(); }
+TextureCache::~TextureCache() {
+    clear();
+}
 
 TextureCache::Entry* TextureCache::find(const Key& key) {
     auto it = map_.find(key);

@@ -17,7 +17,7 @@ namespace plat {
 // by bytes; the least recently drawn entry goes first, but nothing drawn in the current frame is
 // evicted, so one heavy screen can exceed the budget rather than thrash.
 class TextureCache {
-public:
+  public:
     static constexpr std::size_t kDefaultBudget = 96u * 1024 * 1024;
 
     enum class Kind : std::uint8_t { Frame, Text, Picture };
@@ -29,9 +29,10 @@ public:
         bool operator==(const Key&) const = default;
     };
     struct Entry {
-        SDL_Texture* texture = nullptr;  // nullptr: nothing to draw (remembered so it is not retried)
-        int width = 0, height = 0;       // pixels
-        Rect local;                      // the box the texture covers, in the object's own units
+        SDL_Texture* texture =
+            nullptr;                // nullptr: nothing to draw (remembered so it is not retried)
+        int width = 0, height = 0;  // pixels
+        Rect local;                 // the box the texture covers, in the object's own units
         std::size_t bytes = 0;
         // What the entry was made from; an expired owner means the entry is stale.
         std::weak_ptr<const void> owner;
@@ -40,6 +41,7 @@ public:
         std::uint64_t stampRevision = 0;
         int stampSize = 0;
         std::string stampText;
+        std::uint64_t stampLayout = 0;  // where the lines sit and how they are set
         std::uint64_t lastFrame = 0;
     };
 
@@ -66,7 +68,7 @@ public:
     std::size_t bytes() const { return bytes_; }
     std::size_t size() const { return map_.size(); }
 
-private:
+  private:
     struct KeyHash {
         std::size_t operator()(const Key& k) const;
     };

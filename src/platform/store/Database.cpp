@@ -46,11 +46,13 @@ Database::Database(const std::string& path) : path_(path) {
     if (!movedAside_ || !open() || readable() != Check::Readable) close();
 }
 
-Database::~Database() { close(); }
+Database::~Database() {
+    close();
+}
 
 bool Database::open() {
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         fail("open");
         return false;
@@ -65,16 +67,9 @@ Database::Check Database::readable() {
         fail(what);
         return isUnreadable(rc) ? Check::Unreadable : Check::Failed;
     };
-    // The first read of the header happens here, so garbage bytes fail on this statement.
-    {
-        sqlite3_stmt* st = nullptr;
-        int rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &st, nullptr);
-        if (rc != SQLITE_OK) return failed("journal mode", rc);
-        rc = sqlite3_step(st);
-        sqlite3_finalize(st);
-        if (rc != SQLITE_ROW) return failed("journal mode", rc);
-    }
-    // A truncated file can still have a valid header; only walking its pages tells.
+    // Garbage bytes fail on this first read of the header; a truncated file can still have a
+    // valid header, and only walking its pages tells. Nothing is written before the checks, so a
+    // file moved aside keeps its bytes.
     {
         sqlite3_stmt* st = nullptr;
         int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &st, nullptr);
@@ -92,18 +87,12 @@ Database::Check Database::readable() {
             return Check::Unreadable;
         }
     }
-    if (!exec("PRAGMA synchronous=NORMAL")) return Check::Failed;
-    if (!exec(std::string("CREATE TABLE IF NOT EXISTS ") + kStoreTable +
-              " (store TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
-              " PRIMARY KEY (store, key)) WITHOUT ROWID"))
-        return lastRc_ != SQLITE_OK && isUnreadable(lastRc_) ? Check::Unreadable : Check::Failed;
-
     // A table of that name with other columns belongs to something else.
     std::vector<std::string> columns;
     {
         sqlite3_stmt* st = nullptr;
-        int rc = sqlite3_prepare_v2(db_, "SELECT name FROM pragma_table_info(?1) ORDER BY cid",
-                                    -1, &st, nullptr);
+        int rc = sqlite3_prepare_v2(db_, "SELECT name FROM pragma_table_info(?1) ORDER BY cid", -1,
+                                    &st, nullptr);
         if (rc != SQLITE_OK) return failed("schema", rc);
         sqlite3_bind_text(st, 1, kStoreTable, -1, SQLITE_STATIC);
         while (sqlite3_step(st) == SQLITE_ROW) {
@@ -112,10 +101,25 @@ Database::Check Database::readable() {
         }
         sqlite3_finalize(st);
     }
-    if (columns != std::vector<std::string>{"store", "key", "value"}) {
+    if (!columns.empty() && columns != std::vector<std::string>{"store", "key", "value"}) {
         lastError_ = "the stores table has another shape";
         return Check::Unreadable;
     }
+    // WAL keeps a committed save through a crash without a sync on every commit.
+    {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &st, nullptr);
+        if (rc != SQLITE_OK) return failed("journal mode", rc);
+        rc = sqlite3_step(st);
+        sqlite3_finalize(st);
+        if (rc != SQLITE_ROW) return failed("journal mode", rc);
+    }
+    if (!exec("PRAGMA synchronous=NORMAL")) return Check::Failed;
+    if (!exec(std::string("CREATE TABLE IF NOT EXISTS ") + kStoreTable +
+              " (store TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
+              " PRIMARY KEY (store, key)) WITHOUT ROWID"))
+        return lastRc_ != SQLITE_OK && isUnreadable(lastRc_) ? Check::Unreadable : Check::Failed;
+
     return Check::Readable;
 }
 
@@ -131,8 +135,8 @@ void Database::moveAside() {
     close();
     std::string target = path_ + ".unreadable-" + std::to_string(std::time(nullptr));
     for (int n = 2; exists(target); ++n)
-        target = path_ + ".unreadable-" + std::to_string(std::time(nullptr)) + "-" +
-                 std::to_string(n);
+        target =
+            path_ + ".unreadable-" + std::to_string(std::time(nullptr)) + "-" + std::to_string(n);
     std::error_code ec;
     std::filesystem::rename(path_, target, ec);
     if (ec) {

@@ -13,7 +13,7 @@ namespace plat {
 // The player's one SQLite database (WAL journal, synchronous=NORMAL). A file that is not a
 // readable database is moved aside, never deleted, and a fresh one takes its place.
 class Database {
-public:
+  public:
     explicit Database(const std::string& path);
     ~Database();
     Database(const Database&) = delete;
@@ -33,7 +33,8 @@ public:
     bool exec(const std::string& sql);
 
     // A statement prepared once per SQL text and kept for the database's life, handed out reset
-    // with its bindings cleared. The database owns it: never finalize it. nullptr on error.
+    // with its bindings cleared. The database owns it: never finalize it, but reset it when done
+    // so an open read does not hold back the WAL checkpoint. nullptr on error.
     sqlite3_stmt* prepared(const std::string& sql);
     // The last error this database met, for the log.
     const std::string& lastError() const { return lastError_; }
@@ -41,7 +42,7 @@ public:
     // The table that holds the named stores: (store, key, value), value as JSON text.
     static constexpr const char* kStoreTable = "stores";
 
-private:
+  private:
     enum class Check { Readable, Unreadable, Failed };
     bool open();
     Check readable();

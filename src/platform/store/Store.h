@@ -11,7 +11,7 @@ namespace plat {
 // A named key-value store inside the database; values are JSON text. A save replaces the whole
 // store in one transaction, so a save is whole or not at all.
 class Store {
-public:
+  public:
     using Values = std::map<std::string, nlohmann::json>;
 
     Store(Database& db, std::string name);
@@ -25,7 +25,7 @@ public:
     // Every store in the database as {store: {key: value}} (for the automation dump).
     static nlohmann::json dumpAll(Database& db);
 
-private:
+  private:
     Database& db_;
     std::string name_;
 };

@@ -1,0 +1,56 @@
+#include "TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_MiniGame.h"
+
+#include "TarrowbyAndroid_Data.h"
+#include "TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateCongratulations.h"
+#include "TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateGameOver.h"
+#include "TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateIngame.h"
+#include "TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateMainMenu.h"
+#include "TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateMap.h"
+#include "TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateTrophy.h"
+
+TarrowbyAndroid_Kissing_MiniGame::TarrowbyAndroid_Kissing_MiniGame(plat::Container* parent)
+    : MiniGameBase(parent) {
+    displayContainer.name = "TarrowbyAndroid_Kissing_MiniGame";
+    auto mainmenu = std::make_unique<TarrowbyAndroid_Kissing_StateMainMenu>(parent);
+    auto gameover = std::make_unique<TarrowbyAndroid_Kissing_StateGameOver>(parent);
+    auto congratulations = std::make_unique<TarrowbyAndroid_Kissing_StateCongratulations>(parent);
+    auto ingame = std::make_unique<TarrowbyAndroid_Kissing_StateIngame>(parent);
+    auto trophy = std::make_unique<TarrowbyAndroid_Kissing_StateTrophy>(parent);
+    auto map = std::make_unique<TarrowbyAndroid_Kissing_StateMap>(parent);
+    state_mainmenu = own(std::move(mainmenu));
+    state_gameover = own(std::move(gameover));
+    state_congratulations = own(std::move(congratulations));
+    state_ingame = own(std::move(ingame));
+    state_trophy = own(std::move(trophy));
+    state_map = own(std::move(map));
+    sound_bgm = std::make_unique<Music>("cs_bgm");
+}
+
+TarrowbyAndroid_Kissing_MiniGame::~TarrowbyAndroid_Kissing_MiniGame() = default;
+
+void TarrowbyAndroid_Kissing_MiniGame::onEnter() {
+    if (state != STATE_IDLE) return;
+    StateBase::onEnter();
+    if (TarrowbyAndroid_Data::trophy_isOpen)
+        state_trophy->onEnter();
+    else
+        state_mainmenu->onEnter();
+    sound_bgm->play(true);
+    if (!TarrowbyAndroid_Data::sound_isPlaying) sound_bgm->pause();
+}
+
+void TarrowbyAndroid_Kissing_MiniGame::onExit() {
+    for (StateBase* s : std::vector<StateBase*>(state_list)) s->onExit();
+    sound_bgm->stop();
+    StateBase::onExit();
+}
+
+void TarrowbyAndroid_Kissing_MiniGame::pause(const plat::AppEvent& e) {
+    MiniGameBase::pause(e);
+    sound_bgm->pause();
+}
+
+void TarrowbyAndroid_Kissing_MiniGame::resume(const plat::AppEvent& e) {
+    MiniGameBase::resume(e);
+    if (TarrowbyAndroid_Data::sound_isPlaying) sound_bgm->resume();
+}

@@ -1,0 +1,147 @@
+#include "TarrowbyAndroid_StateUI.h"
+
+#include <cstdio>
+
+#include "TarrowbyAndroid_Data.h"
+#include "platform/display/TextField.h"
+#include "platform/library/Library.h"
+
+namespace {
+
+std::unique_ptr<plat::Clip> made(const char* symbol, const char* name, double x, double y) {
+    std::unique_ptr<plat::Clip> c = plat::newClip(symbol);
+    c->name = name;
+    c->x = x;
+    c->y = y;
+    return c;
+}
+
+// Rounds toward minus infinity, so a lower score gives a negative step like the rise it covers.
+int floorDiv(int a, int b) {
+    int q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+    return q;
+}
+
+}  // namespace
+
+TarrowbyAndroid_StateUI::TarrowbyAndroid_StateUI(plat::Container* parent) : StateBase(parent) {
+    displayContainer.name = "TarrowbyAndroid_StateUI";
+    bg = made("ingame_main_ui", "bg", 0, -TarrowbyAndroid_Data::SCREEN_HEIGHTPLUS);
+    cleared = made("ingame_task_cleared", "cleared", 10, 480);
+    supervisorwarning = made("ingame_main_supervisorwarning", "supervisorwarning", 150, -75);
+    pauseOverlay = made("ingame_main_pause", "pauseOverlay", 0, 0);
+    buttonHome = made("mainmenu_home", "buttonHome", 80, 425);
+    buttonStart = made("mainmenu_start", "buttonStart", 460, 425);
+    buttonReplay = made("mainmenu_replay", "buttonReplay", 270, 425);
+    cleared->visible = false;
+    supervisorwarning->visible = false;
+    pauseOverlay->visible = false;
+    pauseOverlay->gotoAndStop(1);
+    for (plat::Clip* c : {bg.get(), cleared.get(), supervisorwarning.get(), pauseOverlay.get(),
+                          buttonHome.get(), buttonStart.get(), buttonReplay.get()})
+        displayContainer.addChild(c);
+    sound_sfx_done = std::make_unique<Music>("sfx_done");
+}
+
+TarrowbyAndroid_StateUI::~TarrowbyAndroid_StateUI() = default;
+
+void TarrowbyAndroid_StateUI::onEnter() {
+    StateBase::onEnter();
+    score_state = SCORE_STILL;
+    update_score(0, false);
+    pause_remove();
+    supervisorwarning_remove();
+    bg_add();
+    cleared_remove();
+}
+
+void TarrowbyAndroid_StateUI::showScore(int score) {
+    if (plat::TextField* t = bg->childText("textscore")) t->setText(std::to_string(score));
+}
+
+void TarrowbyAndroid_StateUI::update_score(int newScore, bool isProgressing) {
+    if (!isProgressing) {
+        score_state = SCORE_STILL;
+        score_current = newScore;
+        score_end = newScore;
+        showScore(score_current);
+        return;
+    }
+    score_state = SCORE_COUNTING;
+    const int rise = newScore - score_end;
+    score_speed = floorDiv(rise, SCORE_STEPS);
+    // A rise under 23 would step by 0 and never arrive: every count-up moves at least 1.
+    if (rise > 0 && score_speed < 1) score_speed = 1;
+    score_current = score_end;
+    score_end = newScore;
+    showScore(score_current);
+}
+
+void TarrowbyAndroid_StateUI::update_timer(const std::string& newtime) {
+    if (plat::TextField* t = bg->childText("texttime")) t->setText(newtime);
+}
+
+std::string TarrowbyAndroid_StateUI::timerText(int milliseconds) {
+    if (milliseconds < 0) milliseconds = 0;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", milliseconds / 60000,
+                  (milliseconds / 1000) % 60, (milliseconds / 10) % 100);
+    return buf;
+}
+
+void TarrowbyAndroid_StateUI::cleared_add() {
+    cleared->visible = true;
+    if (TarrowbyAndroid_Data::sound_isPlaying) sound_sfx_done->play(false);
+}
+
+void TarrowbyAndroid_StateUI::cleared_remove() {
+    cleared->visible = false;
+}
+
+void TarrowbyAndroid_StateUI::supervisorwarning_add() {
+    if (supervisorwarning_isAdded) return;
+    supervisorwarning_isAdded = true;
+    supervisorwarning->visible = true;
+}
+
+void TarrowbyAndroid_StateUI::supervisorwarning_remove() {
+    if (!supervisorwarning_isAdded) return;
+    supervisorwarning_isAdded = false;
+    supervisorwarning->visible = false;
+}
+
+void TarrowbyAndroid_StateUI::pause_add(bool isProgressing) {
+    pauseOverlay->visible = true;
+    if (isProgressing)
+        pauseOverlay->gotoAndPlay(1);
+    else
+        pauseOverlay->gotoAndStop(pauseOverlay->totalFrames());
+    for (plat::Clip* b : {buttonHome.get(), buttonStart.get(), buttonReplay.get()})
+        b->visible = true;
+}
+
+void TarrowbyAndroid_StateUI::pause_remove() {
+    pauseOverlay->visible = false;
+    pauseOverlay->stop();
+    for (plat::Clip* b : {buttonHome.get(), buttonStart.get(), buttonReplay.get()})
+        b->visible = false;
+}
+
+void TarrowbyAndroid_StateUI::bg_add() {
+    bg->visible = true;
+}
+void TarrowbyAndroid_StateUI::bg_remove() {
+    bg->visible = false;
+}
+
+void TarrowbyAndroid_StateUI::update() {
+    if (score_state == SCORE_COUNTING) {
+        const int next = score_current + score_speed;
+        score_current = next < score_end ? next : score_end;
+        showScore(score_current);
+        if (score_current == score_end) score_state = SCORE_STILL;
+    }
+    if (pauseOverlay->isPlaying() && pauseOverlay->currentFrame() >= pauseOverlay->totalFrames())
+        pauseOverlay->stop();
+}

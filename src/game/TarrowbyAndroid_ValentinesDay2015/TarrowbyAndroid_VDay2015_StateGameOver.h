@@ -1,0 +1,9 @@
+#pragma once
+
+#include "StatePlaceholder.h"
+
+// The Valentine's Day 2015 game-over screen; it keeps its place in the mini-game until it is built.
+class TarrowbyAndroid_VDay2015_StateGameOver : public StatePlaceholder {
+  public:
+    explicit TarrowbyAndroid_VDay2015_StateGameOver(plat::Container* parent) : StatePlaceholder(parent, "TarrowbyAndroid_VDay2015_StateGameOver") {}
+};

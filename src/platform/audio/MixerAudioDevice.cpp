@@ -1,0 +1,189 @@
+#include "platform/audio/MixerAudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/EventQueue.h"
+#include "platform/audio/NullAudioDevice.h"
+#include "platform/library/SoundLibrary.h"
+
+namespace plat {
+
+std::mutex MixerAudioDevice::instanceMutex_;
+MixerAudioDevice* MixerAudioDevice::instance_ = nullptr;
+
+MixerAudioDevice::MixerAudioDevice(const SoundLibrary& sounds, EventQueue& events)
+    : sounds_(sounds), events_(events), self_(std::make_shared<MixerAudioDevice*>(this)) {
+    {
+        std::lock_guard<std::mutex> lock(instanceMutex_);
+        if (instance_) {
+            error_ = "another mixer device is already open";
+            return;
+        }
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error_ = SDL_GetError();
+        return;
+    }
+    // No format changes allowed: SDL converts for the device, so the mixer takes our PCM as is.
+    if (Mix_OpenAudioDevice(SoundLibrary::kRate, AUDIO_S16SYS, SoundLibrary::kChannels, 1024,
+                            nullptr, 0) != 0) {
+        error_ = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    if (Mix_AllocateChannels(kMaxVoices) != kMaxVoices) {
+        error_ = "the mixer would not allocate its channels";
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(instanceMutex_);
+        instance_ = this;
+    }
+    Mix_ChannelFinished(&MixerAudioDevice::channelFinished);
+    open_ = true;
+}
+
+MixerAudioDevice::~MixerAudioDevice() {
+    if (!open_) return;
+    {
+        std::lock_guard<std::mutex> lock(instanceMutex_);
+        instance_ = nullptr;
+    }
+    Mix_ChannelFinished(nullptr);
+    Mix_HaltChannel(-1);
+    for (int ch = 0; ch < kMaxVoices; ++ch) release(ch);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::unique_ptr<AudioDevice> MixerAudioDevice::openOrSilent(const SoundLibrary& sounds,
+                                                            EventQueue& events,
+                                                            std::string* error) {
+    auto mixer = std::make_unique<MixerAudioDevice>(sounds, events);
+    if (mixer->isOpen()) return mixer;
+    if (error) *error = mixer->error();
+    return std::make_unique<NullAudioDevice>();
+}
+
+// Runs on the audio thread (or inside Mix_HaltChannel): it only reads which voice the channel
+// played and queues the rest for the game thread.
+void MixerAudioDevice::channelFinished(int channel) {
+    std::lock_guard<std::mutex> lock(instanceMutex_);
+    if (!instance_ || channel < 0 || channel >= kMaxVoices) return;
+    int voice = instance_->playing_[channel].load();
+    if (voice == 0) return;
+    std::weak_ptr<MixerAudioDevice*> weak = instance_->self_;
+    instance_->events_.post([weak, channel, voice]() {
+        if (auto self = weak.lock()) (*self)->finished(channel, voice);
+    });
+}
+
+void MixerAudioDevice::finished(int channel, int voice) {
+    // A stopped voice, or a channel already reused by a newer one: nothing to report.
+    if (voices_[channel].id != voice) return;
+    auto onComplete = std::move(voices_[channel].onComplete);
+    release(channel);
+    if (onComplete) onComplete();
+}
+
+void MixerAudioDevice::release(int channel) {
+    playing_[channel].store(0);
+    Voice& v = voices_[channel];
+    if (v.chunk) Mix_FreeChunk(v.chunk);
+    v = Voice{};
+}
+
+int MixerAudioDevice::channelOf(int voice) const {
+    if (voice <= 0) return -1;
+    for (int ch = 0; ch < kMaxVoices; ++ch) {
+        if (voices_[ch].id == voice) return ch;
+    }
+    return -1;
+}
+
+void MixerAudioDevice::applyVolume(int channel) {
+    double v = muted_ ? 0.0 : voices_[channel].volume;
+    Mix_Volume(channel, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+}
+
+int MixerAudioDevice::play(const std::string& sound, double startMs, double volume,
+                           std::function<void()> onComplete) {
+    if (!open_) return 0;
+    int channel = 0;
+    while (channel < kMaxVoices && voices_[channel].id != 0) ++channel;
+    if (channel == kMaxVoices) return 0;
+    auto pcm = sounds_.pcm(sound);
+    if (!pcm || pcm->frames() == 0) return 0;
+
+    // At least one frame is left to play, so even a start at the very end completes normally.
+    std::size_t frames = pcm->frames();
+    double start = std::clamp(startMs, 0.0, pcm->durationMs());
+    std::size_t offset = std::min(frames - 1, SoundRecipe::frameAt(start, pcm->rate));
+    auto* mem = reinterpret_cast<Uint8*>(
+        const_cast<std::int16_t*>(pcm->samples.data() + offset * pcm->channels));
+    auto bytes = static_cast<Uint32>((frames - offset) * pcm->channels * sizeof(std::int16_t));
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(mem, bytes);
+    if (!chunk) return 0;
+
+    Voice& v = voices_[channel];
+    v.id = nextId_++;
+    v.pcm = std::move(pcm);
+    v.chunk = chunk;
+    v.startMs = start;
+    v.durationMs = v.pcm->durationMs();
+    v.startTicks = SDL_GetTicks64();
+    v.volume = std::clamp(volume, 0.0, 1.0);
+    v.onComplete = std::move(onComplete);
+    playing_[channel].store(v.id);
+    applyVolume(channel);
+    if (Mix_PlayChannel(channel, chunk, 0) < 0) {
+        release(channel);
+        return 0;
+    }
+    noteStarted(sound);
+    return v.id;
+}
+
+void MixerAudioDevice::stop(int voice) {
+    int channel = channelOf(voice);
+    if (channel < 0) return;
+    // Cleared first, so the end-of-channel hook that halting triggers reports nothing.
+    playing_[channel].store(0);
+    Mix_HaltChannel(channel);
+    release(channel);
+}
+
+void MixerAudioDevice::setVolume(int voice, double volume) {
+    int channel = channelOf(voice);
+    if (channel < 0) return;
+    voices_[channel].volume = std::clamp(volume, 0.0, 1.0);
+    applyVolume(channel);
+}
+
+double MixerAudioDevice::positionMs(int voice) const {
+    int channel = channelOf(voice);
+    if (channel < 0) return 0;
+    const Voice& v = voices_[channel];
+    double elapsed = static_cast<double>(SDL_GetTicks64() - v.startTicks);
+    return std::min(v.durationMs, v.startMs + elapsed);
+}
+
+void MixerAudioDevice::setMasterMute(bool mute) {
+    muted_ = mute;
+    for (int ch = 0; ch < kMaxVoices; ++ch) {
+        if (voices_[ch].id != 0) applyVolume(ch);
+    }
+}
+
+int MixerAudioDevice::liveVoices() const {
+    return static_cast<int>(
+        std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.id != 0; }));
+}
+
+}  // namespace plat

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+namespace plat {
+
+// One input pass of the game.
+struct InputEvent {
+    enum Kind { Move, Press, Release, Key, Activate, Deactivate, Quit };
+    Kind kind = Move;
+    std::int32_t x = 0;  // design units, cut toward zero
+    std::int32_t y = 0;
+    int key = 0;        // SDL keycode, for Key
+    bool back = false;  // the Android back key, for Key
+};
+
+}  // namespace plat

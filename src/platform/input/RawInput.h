@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+namespace plat {
+
+// One window-system event as the input mapper reads it, positions in screen pixels.
+struct RawInput {
+    enum Kind {
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        FingerDown,
+        FingerUp,
+        FingerMove,
+        KeyDown,
+        FocusLost,
+        FocusGained,
+        Quit
+    };
+    Kind kind = MouseMove;
+    double px = 0;  // pixels
+    double py = 0;
+    int key = 0;              // SDL keycode, for KeyDown
+    std::int64_t finger = 0;  // which finger, for the Finger kinds
+};
+
+}  // namespace plat

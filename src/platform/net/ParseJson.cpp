@@ -1,0 +1,16 @@
+#include "platform/net/ParseJson.h"
+
+namespace plat {
+
+std::optional<nlohmann::json> parseJson(const std::string& text) {
+    try {
+        nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+        if (doc.is_discarded()) return std::nullopt;
+        return doc;
+    } catch (...) {
+        // Fetched text is untrusted; a failure here only means "no document".
+        return std::nullopt;
+    }
+}
+
+}  // namespace plat

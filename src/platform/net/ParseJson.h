@@ -1,0 +1,12 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace plat {
+
+// The document, or nullopt when the text is not JSON; never throws.
+std::optional<nlohmann::json> parseJson(const std::string& text);
+
+}  // namespace plat

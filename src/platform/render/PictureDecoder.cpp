@@ -1,0 +1,114 @@
+#include "platform/render/PictureDecoder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdint>
+#include <cstring>
+
+namespace plat {
+
+namespace {
+
+std::uint32_t be16(const unsigned char* p) {
+    return (p[0] << 8) | p[1];
+}
+std::uint32_t be32(const unsigned char* p) {
+    return (std::uint32_t(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+}
+std::uint32_t le16(const unsigned char* p) {
+    return p[0] | (p[1] << 8);
+}
+std::int32_t le32(const unsigned char* p) {
+    return static_cast<std::int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) |
+                                     (std::uint32_t(p[3]) << 24));
+}
+
+bool sizeOk(long w, long h) {
+    return w > 0 && h > 0 && w <= kMaxPictureSide && h <= kMaxPictureSide;
+}
+
+// The dimensions a JPEG declares in its first start-of-frame segment.
+bool jpegSize(const unsigned char* p, std::size_t n, long& w, long& h) {
+    std::size_t i = 2;
+    while (i + 4 <= n) {
+        if (p[i] != 0xFF) return false;
+        unsigned char marker = p[i + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++i;
+            continue;
+        }
+        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            i += 2;
+            continue;
+        }
+        std::size_t len = be16(p + i + 2);
+        if (len < 2) return false;
+        bool sof =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (sof) {
+            if (i + 9 > n) return false;
+            h = be16(p + i + 5);
+            w = be16(p + i + 7);
+            return true;
+        }
+        i += 2 + len;
+    }
+    return false;
+}
+
+// Which decoder to use, once the header's claimed size has been checked; nullptr to refuse.
+const char* sniff(const std::string& bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    long w = 0, h = 0;
+    if (n >= 24 && std::memcmp(p, "\x89PNG\r\n\x1a\n", 8) == 0 &&
+        std::memcmp(p + 12, "IHDR", 4) == 0) {
+        w = be32(p + 16), h = be32(p + 20);
+        return sizeOk(w, h) ? "PNG" : nullptr;
+    }
+    if (n >= 4 && p[0] == 0xFF && p[1] == 0xD8 && p[2] == 0xFF) {
+        return jpegSize(p, n, w, h) && sizeOk(w, h) ? "JPG" : nullptr;
+    }
+    if (n >= 10 && (std::memcmp(p, "GIF87a", 6) == 0 || std::memcmp(p, "GIF89a", 6) == 0)) {
+        w = le16(p + 6), h = le16(p + 8);
+        return sizeOk(w, h) ? "GIF" : nullptr;
+    }
+    if (n >= 26 && p[0] == 'B' && p[1] == 'M') {
+        w = le32(p + 18), h = le32(p + 22);
+        if (h < 0) h = -h;  // top-down rows
+        return sizeOk(w, h) ? "BMP" : nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<PixelImage> decodePicture(const std::string& bytes) {
+    const char* type = sniff(bytes);
+    if (!type) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* raw = IMG_LoadTyped_RW(rw, 1, type);
+    if (!raw) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!rgba) return nullptr;
+    std::shared_ptr<PixelImage> image;
+    if (sizeOk(rgba->w, rgba->h)) {
+        image = std::make_shared<PixelImage>();
+        image->width = rgba->w;
+        image->height = rgba->h;
+        image->rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+        const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
+        for (int y = 0; y < rgba->h; ++y)
+            std::memcpy(image->rgba.data() + static_cast<std::size_t>(y) * rgba->w * 4,
+                        src + static_cast<std::size_t>(y) * rgba->pitch,
+                        static_cast<std::size_t>(rgba->w) * 4);
+        image->id = PixelImage::nextId();
+    }
+    SDL_FreeSurface(rgba);
+    return image;
+}
+
+}  // namespace plat

@@ -1,0 +1,517 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "platform/display/Clip.h"
+#include "platform/display/Fonts.h"
+#include "platform/display/Picture.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/library/Library.h"
+#include "platform/render/SvgRasterizer.h"
+
+namespace plat {
+
+namespace {
+
+// Every texture is made in the format of the headless frame, so software composition blends
+// like with like and takes SDL's fastest blitters.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+// A rasterised frame is never bigger than this, whatever the zoom: beyond it, it is stretched.
+constexpr double kMaxTexturePixels = 12.0 * 1024 * 1024;
+constexpr double kMaxObjectScale = 4.0;
+constexpr double kMinObjectScale = 1.0 / 64;
+constexpr int kMaxTextPixelSize = 400;
+
+// Where a local box lands on screen, as SDL can draw it: a rectangle rotated about its centre,
+// mirrored by flips. Nested non-uniform scales with rotation can shear, which SDL cannot draw;
+// the shear is dropped and the centre kept exact.
+struct Placement {
+    SDL_FRect dst{};
+    double angle = 0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+};
+
+bool place(const Matrix& m, const Rect& local, Placement& out) {
+    double a = m.a, b = m.b, c = m.c, d = m.d;
+    int flip = SDL_FLIP_NONE;
+    if (a * d - b * c < 0) {
+        if (a < 0) {
+            flip = SDL_FLIP_HORIZONTAL;
+            a = -a;
+            b = -b;
+        } else {
+            flip = SDL_FLIP_VERTICAL;
+            c = -c;
+            d = -d;
+        }
+    }
+    double sx = b == 0 ? std::fabs(a) : std::hypot(a, b);
+    if (sx == 0) return false;
+    double sy = (a * d - b * c) / sx;
+    if (!(sy > 0)) return false;
+    out.angle = (b == 0 && a > 0) ? 0.0 : std::atan2(b, a) * 180.0 / M_PI;
+    out.flip = static_cast<SDL_RendererFlip>(flip);
+    Point centre = m.apply({local.x + local.width / 2, local.y + local.height / 2});
+    double w = sx * local.width, h = sy * local.height;
+    out.dst = {static_cast<float>(centre.x - w / 2), static_cast<float>(centre.y - h / 2),
+               static_cast<float>(w), static_cast<float>(h)};
+    return true;
+}
+
+// How many pixels one local unit covers on screen (the larger axis), from the matrix.
+double screenScale(const Matrix& m) {
+    double sx = m.b == 0 ? std::fabs(m.a) : std::hypot(m.a, m.b);
+    double sy = m.c == 0 ? std::fabs(m.d) : std::hypot(m.c, m.d);
+    return std::max(sx, sy);
+}
+
+// Frames that share one drawing share one texture: a drawing with no template numbers is the
+// same on every frame it covers, and a list of drawings repeats its last.
+int drawingFrame(const Symbol& s, int frame) {
+    int f = std::clamp(frame, 1, std::max(1, s.frames));
+    if (!s.vars.empty() || s.svg.empty()) return f;
+    std::size_t i = std::min<std::size_t>(f, s.svg.size()) - 1;
+    if (s.svg[i].find("{{") != std::string::npos) return f;
+    return static_cast<int>(i) + 1;
+}
+
+// A fingerprint of how a field's lines are set: together with its revision and text it tells
+// one field from another that was later made at the same address.
+std::uint64_t layoutStamp(const TextField& field) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    const TextFormat& f = field.format();
+    mix(std::hash<std::string>()(f.face));
+    mix(std::bit_cast<std::uint64_t>(f.size));
+    mix(f.color);
+    for (const auto& line : field.lines()) {
+        mix(std::bit_cast<std::uint64_t>(line.x));
+        mix(std::bit_cast<std::uint64_t>(line.y));
+        mix(static_cast<std::uint64_t>(line.numChars));
+    }
+    return h;
+}
+
+}  // namespace
+
+double Renderer::bucketScale(double pixelScale, double objectScale) {
+    if (!(objectScale > 0) || !(pixelScale > 0)) return 0;
+    objectScale = std::clamp(objectScale, kMinObjectScale, kMaxObjectScale);
+    long q = std::lround(8.0 * std::log2(objectScale));
+    return q == 0 ? pixelScale : pixelScale * std::exp2(static_cast<double>(q) / 8.0);
+}
+
+std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window, bool vsync) {
+    if (!window) return nullptr;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    Uint32 flags =
+        SDL_RENDERER_ACCELERATED | (vsync ? Uint32{SDL_RENDERER_PRESENTVSYNC} : Uint32{0});
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) return nullptr;
+    return std::unique_ptr<Renderer>(new Renderer(r, nullptr));
+}
+
+std::unique_ptr<Renderer> Renderer::createHeadless(int widthPx, int heightPx) {
+    if (widthPx <= 0 || heightPx <= 0) return nullptr;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, kTextureFormat);
+    if (!s) return nullptr;
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    if (!r) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return std::unique_ptr<Renderer>(new Renderer(r, s));
+}
+
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface), cache_(std::make_unique<TextureCache>()) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        int side = std::min(info.max_texture_width > 0 ? info.max_texture_width : 8192,
+                            info.max_texture_height > 0 ? info.max_texture_height : 8192);
+        maxTextureSide_ = std::min(side, 8192);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
+}
+
+Renderer::~Renderer() {
+    cache_.reset();  // textures die before their renderer
+    SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+int Renderer::outputWidth() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int Renderer::outputHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+double Renderer::currentPixelScale() const {
+    if (pixelScale_ > 0) return pixelScale_;
+    return std::min(outputWidth() / Stage::kDesignWidth, outputHeight() / Stage::kDesignHeight);
+}
+
+void Renderer::render(const Stage& stage) {
+    cache_->beginFrame();
+    stats_.draws = 0;
+    pixelScale_ = stage.pixelScale();
+    SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
+    SDL_SetRenderDrawColor(renderer_, (background_ >> 16) & 0xff, (background_ >> 8) & 0xff,
+                           background_ & 0xff, 0xff);
+    SDL_RenderClear(renderer_);
+    Matrix root{pixelScale_, 0, 0, pixelScale_, stage.offsetX(), stage.offsetY()};
+    drawChildren(stage, root, 1.0);
+    SDL_RenderFlush(renderer_);
+}
+
+void Renderer::present() {
+    if (!surface_) SDL_RenderPresent(renderer_);
+}
+
+bool Renderer::saveScreenshot(const std::string& path) {
+    if (surface_) {
+        SDL_RenderFlush(renderer_);
+        return IMG_SavePNG(surface_, path.c_str()) == 0;
+    }
+    int w = outputWidth(), h = outputHeight();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kTextureFormat);
+    if (!shot) return false;
+    bool ok =
+        SDL_RenderReadPixels(renderer_, nullptr, kTextureFormat, shot->pixels, shot->pitch) == 0 &&
+        IMG_SavePNG(shot, path.c_str()) == 0;
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+void Renderer::drawChildren(const Container& c, const Matrix& m, double alpha) {
+    for (const DisplayObject* child : c.children()) {
+        if (child) drawObject(*child, m, alpha);
+    }
+}
+
+void Renderer::drawObject(const DisplayObject& obj, const Matrix& parent, double parentAlpha) {
+    if (!obj.visible) return;
+    double alpha = parentAlpha * std::clamp(obj.alpha, 0.0, 1.0);
+    if (alpha <= 0) return;  // alpha multiplies down, so nothing below can show
+    Matrix m = parent * obj.localMatrix();
+    if (auto* clip = dynamic_cast<const Clip*>(&obj)) {
+        drawFrame(*clip, m, alpha);
+        drawChildren(*clip, m, alpha);
+    } else if (auto* text = dynamic_cast<const TextField*>(&obj)) {
+        drawText(*text, m, alpha);
+    } else if (auto* picture = dynamic_cast<const Picture*>(&obj)) {
+        drawPicture(*picture, m, alpha);
+    } else if (auto* container = dynamic_cast<const Container*>(&obj)) {
+        drawChildren(*container, m, alpha);
+    }
+}
+
+double Renderer::cappedScale(double ts, double width, double height) const {
+    if (width <= 0 || height <= 0) return ts;
+    double side = static_cast<double>(maxTextureSide_);
+    ts = std::min({ts, side / width, side / height});
+    double pixels = width * height * ts * ts;
+    if (pixels > kMaxTexturePixels) ts *= std::sqrt(kMaxTexturePixels / pixels);
+    return ts;
+}
+
+SDL_Texture* Renderer::makeTexture(SDL_Surface* surface, bool scratch) {
+    if (!surface) return nullptr;
+    SDL_Surface* converted = surface;
+    if (scratch && surface->format->format == SDL_PIXELFORMAT_ABGR8888) {
+        // Swapping red and blue in place spares a second full-size copy of a big frame.
+        for (int y = 0; y < surface->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                                  static_cast<std::size_t>(y) * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) {
+                Uint32 p = row[x];
+                row[x] = (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
+            }
+        }
+    } else if (surface->format->format != kTextureFormat) {
+        converted = SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0);
+        if (!converted) return nullptr;
+    }
+    SDL_Texture* t = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC,
+                                       converted->w, converted->h);
+    if (t) {
+        SDL_UpdateTexture(t, nullptr, converted->pixels, converted->pitch);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    }
+    if (converted != surface) SDL_FreeSurface(converted);
+    return t;
+}
+
+const TextureCache::Entry* Renderer::frameEntry(const std::shared_ptr<const Symbol>& symbol,
+                                                int frame, double ts) {
+    const Symbol& s = *symbol;
+    int f = drawingFrame(s, frame);
+    TextureCache::Key key{TextureCache::Kind::Frame, &s, static_cast<std::uint64_t>(f),
+                          std::bit_cast<std::uint64_t>(ts)};
+    if (TextureCache::Entry* e = cache_->find(key)) {
+        if (!e->owner.expired()) return e;
+    }
+    TextureCache::Entry e;
+    e.owner = symbol;
+    e.hasOwner = true;
+    int w = std::max(1, static_cast<int>(std::lround(s.width * ts)));
+    int h = std::max(1, static_cast<int>(std::lround(s.height * ts)));
+    Rect box = s.drawingBox();
+    // The texture spans whole pixels; its box is widened to match, so a frame drawn at its own
+    // bucket maps one texel to one screen pixel.
+    e.local = {box.x, box.y, w / ts, h / ts};
+    if (SDL_Surface* raster = SvgRasterizer::rasterize(s.frameSvg(f), w, h)) {
+        e.texture = makeTexture(raster, true);
+        SDL_FreeSurface(raster);
+    }
+    if (e.texture) {
+        e.width = w;
+        e.height = h;
+        e.bytes = static_cast<std::size_t>(w) * h * 4;
+    }
+    ++stats_.frameRasters;
+    return &cache_->insert(key, std::move(e));
+}
+
+void Renderer::drawFrame(const Clip& clip, const Matrix& m, double alpha) {
+    const Symbol& s = clip.symbol();
+    if (s.width <= 0 || s.height <= 0 || !s.drawsFrame(clip.currentFrame())) return;
+    double ps = pixelScale_ > 0 ? pixelScale_ : 1.0;
+    double ts = bucketScale(ps, screenScale(m) / ps);
+    if (ts <= 0) return;
+    ts = cappedScale(ts, s.width, s.height);
+    const TextureCache::Entry* e = frameEntry(clip.symbolPtr(), clip.currentFrame(), ts);
+    if (e && e->texture) blit(*e, m, alpha);
+}
+
+void Renderer::drawPicture(const Picture& picture, const Matrix& m, double alpha) {
+    const auto& image = picture.image();
+    if (!image || image->width <= 0 || image->height <= 0) return;
+    if (image->rgba.size() < static_cast<std::size_t>(image->width) * image->height * 4) return;
+    TextureCache::Key key{TextureCache::Kind::Picture, nullptr, image->id, 0};
+    TextureCache::Entry* e = cache_->find(key);
+    if (!e) {
+        TextureCache::Entry fresh;
+        fresh.owner = image;
+        fresh.hasOwner = true;
+        fresh.local = {0, 0, static_cast<double>(image->width), static_cast<double>(image->height)};
+        if (image->width <= maxTextureSide_ && image->height <= maxTextureSide_) {
+            SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
+                const_cast<std::uint8_t*>(image->rgba.data()), image->width, image->height, 32,
+                image->width * 4, SDL_PIXELFORMAT_RGBA32);
+            fresh.texture = makeTexture(view, false);
+            if (view) SDL_FreeSurface(view);
+        }
+        if (fresh.texture) {
+            fresh.width = image->width;
+            fresh.height = image->height;
+            fresh.bytes = static_cast<std::size_t>(image->width) * image->height * 4;
+        }
+        ++stats_.pictureUploads;
+        e = &cache_->insert(key, std::move(fresh));
+    }
+    if (e->texture) blit(*e, m, alpha);
+}
+
+void Renderer::drawText(const TextField& field, const Matrix& m, double alpha) {
+    const auto& lines = field.lines();
+    if (lines.empty() || field.text().empty()) return;
+    const TextFormat& fmt = field.format();
+    if (!(fmt.size > 0)) return;
+    double ps = pixelScale_ > 0 ? pixelScale_ : 1.0;
+    double ts = bucketScale(ps, screenScale(m) / ps);
+    int pixelSize = std::clamp(static_cast<int>(std::lround(fmt.size * ts)), 0, kMaxTextPixelSize);
+    if (pixelSize < 1) return;
+
+    TextureCache::Key key{TextureCache::Kind::Text, &field, 0, 0};
+    TextureCache::Entry* e = cache_->find(key);
+    const std::uint64_t layout = layoutStamp(field);
+    if (!e || e->stampRevision != field.revision() || e->stampSize != pixelSize ||
+        e->stampLayout != layout || e->stampText != field.text()) {
+        TextureCache::Entry fresh;
+        fresh.stampRevision = field.revision();
+        fresh.stampLayout = layout;
+        fresh.stampSize = pixelSize;
+        fresh.stampText = field.text();
+        auto* font = static_cast<TTF_Font*>(Fonts::face(fmt.face, pixelSize));
+        const double k = pixelSize / fmt.size;  // texels per local unit
+        struct Piece {
+            SDL_Surface* surface;
+            double x, y;
+        };
+        std::vector<Piece> pieces;
+        double minX = 0, minY = 0, maxX = 0, maxY = 0;
+        SDL_Color colour{static_cast<Uint8>((fmt.color >> 16) & 0xff),
+                         static_cast<Uint8>((fmt.color >> 8) & 0xff),
+                         static_cast<Uint8>(fmt.color & 0xff), 0xff};
+        for (const auto& line : lines) {
+            if (!font || line.text.empty()) continue;
+            SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.text.c_str(), colour);
+            if (!s) continue;
+            SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, kTextureFormat, 0);
+            SDL_FreeSurface(s);
+            if (!argb) continue;
+            double r = line.x + argb->w / k, b = line.y + argb->h / k;
+            if (pieces.empty()) {
+                minX = line.x, minY = line.y, maxX = r, maxY = b;
+            } else {
+                minX = std::min(minX, line.x), minY = std::min(minY, line.y);
+                maxX = std::max(maxX, r), maxY = std::max(maxY, b);
+            }
+            pieces.push_back({argb, line.x, line.y});
+        }
+        if (!pieces.empty()) {
+            int w = std::max(1, static_cast<int>(std::ceil((maxX - minX) * k)));
+            int h = std::max(1, static_cast<int>(std::ceil((maxY - minY) * k)));
+            SDL_Surface* all = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kTextureFormat);
+            if (all && w <= maxTextureSide_ && h <= maxTextureSide_) {
+                // One colour throughout, so lines merge by coverage alone: no dark fringes
+                // where antialiased edges of neighbouring lines meet.
+                Uint32 rgb = fmt.color & 0xffffffu;
+                auto* dst = static_cast<Uint32*>(all->pixels);
+                const int dstStride = all->pitch / 4;
+                for (int i = 0; i < h; ++i) std::fill_n(dst + i * dstStride, w, rgb);
+                for (const Piece& p : pieces) {
+                    int ox = static_cast<int>(std::lround((p.x - minX) * k));
+                    int oy = static_cast<int>(std::lround((p.y - minY) * k));
+                    const auto* src = static_cast<const Uint32*>(p.surface->pixels);
+                    const int srcStride = p.surface->pitch / 4;
+                    for (int yy = 0; yy < p.surface->h; ++yy) {
+                        int ty = oy + yy;
+                        if (ty < 0 || ty >= h) continue;
+                        for (int xx = 0; xx < p.surface->w; ++xx) {
+                            int tx = ox + xx;
+                            if (tx < 0 || tx >= w) continue;
+                            Uint32 sa = src[yy * srcStride + xx] >> 24;
+                            Uint32& d = dst[ty * dstStride + tx];
+                            if (sa > (d >> 24)) d = (sa << 24) | rgb;
+                        }
+                    }
+                }
+                fresh.texture = makeTexture(all, true);
+                if (fresh.texture) {
+                    fresh.width = w;
+                    fresh.height = h;
+                    fresh.bytes = static_cast<std::size_t>(w) * h * 4;
+                    fresh.local = {minX, minY, w / k, h / k};
+                }
+            }
+            if (all) SDL_FreeSurface(all);
+            for (const Piece& p : pieces) SDL_FreeSurface(p.surface);
+        }
+        ++stats_.textRenders;
+        e = &cache_->insert(key, std::move(fresh));
+    }
+    if (!e->texture) return;
+
+    // The laid-out lines already carry the scroll; the box stays put and cuts them.
+    if (field.clipToBox) {
+        Rect box = field.textBox();
+        blit(*e, m, alpha, &box);
+    } else {
+        blit(*e, m, alpha);
+    }
+}
+
+void Renderer::blit(const TextureCache::Entry& e, const Matrix& m, double alpha,
+                    const Rect* clipLocal) {
+    Rect local = e.local;
+    SDL_Rect src{0, 0, e.width, e.height};
+    if (clipLocal) {
+        double l = std::max(local.x, clipLocal->x), t = std::max(local.y, clipLocal->y);
+        double r = std::min(local.right(), clipLocal->right());
+        double b = std::min(local.bottom(), clipLocal->bottom());
+        if (r <= l || b <= t) return;
+        double kx = e.width / local.width, ky = e.height / local.height;
+        int x0 = std::clamp(static_cast<int>(std::lround((l - local.x) * kx)), 0, e.width);
+        int y0 = std::clamp(static_cast<int>(std::lround((t - local.y) * ky)), 0, e.height);
+        int x1 = std::clamp(static_cast<int>(std::lround((r - local.x) * kx)), 0, e.width);
+        int y1 = std::clamp(static_cast<int>(std::lround((b - local.y) * ky)), 0, e.height);
+        if (x1 <= x0 || y1 <= y0) return;
+        src = {x0, y0, x1 - x0, y1 - y0};
+        local = {local.x + x0 / kx, local.y + y0 / ky, (x1 - x0) / kx, (y1 - y0) / ky};
+    }
+    // Off-screen quads cost the software renderer a rotation each; skip them.
+    Rect onScreen = m.mapRect(local);
+    if (onScreen.right() < 0 || onScreen.bottom() < 0 || onScreen.x > outW_ || onScreen.y > outH_)
+        return;
+    Placement p;
+    if (!place(m, local, p)) return;
+    int a = static_cast<int>(std::lround(alpha * 255));
+    if (a <= 0) return;
+    SDL_SetTextureAlphaMod(e.texture, static_cast<Uint8>(std::min(a, 255)));
+    if (p.angle == 0 && p.flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer_, e.texture, &src, &p.dst);
+    } else {
+        SDL_RenderCopyExF(renderer_, e.texture, &src, &p.dst, p.angle, nullptr, p.flip);
+    }
+    ++stats_.draws;
+}
+
+void Renderer::warm(const std::shared_ptr<const Symbol>& symbol, int frame, double scale) {
+    if (!symbol || symbol->width <= 0 || symbol->height <= 0 || symbol->svg.empty()) return;
+    if (cache_->bytes() >= cache_->budget()) return;
+    double ts = bucketScale(currentPixelScale(), scale);
+    if (ts <= 0) return;
+    frameEntry(symbol, frame, cappedScale(ts, symbol->width, symbol->height));
+}
+
+void Renderer::warm(const Symbol& symbol, double pixelScale) {
+    // Cached frames remember the symbol they came from, which only a shared owner can tell.
+    auto owned = Library::global().find(symbol.name);
+    if (!owned || owned.get() != &symbol) return;
+    if (pixelScale > 0) pixelScale_ = pixelScale;
+    int last = 0;
+    for (int f = 1; f <= symbol.frames; ++f) {
+        int d = drawingFrame(symbol, f);
+        if (d == last) continue;
+        last = d;
+        warm(owned, d, 1.0);
+    }
+}
+
+void Renderer::warmSymbol(const Library& library, const std::string& name, double scale) {
+    // Depth-first over the clips a symbol places; a symbol already warmed at a scale is skipped,
+    // which also ends cycles in a malformed library.
+    std::set<std::pair<std::string, double>> seen;
+    auto visit = [&](auto& self, const std::string& n, double sc, int depth) -> void {
+        if (depth > 8 || !seen.insert({n, sc}).second) return;
+        auto sym = library.find(n);
+        if (!sym) return;
+        int last = 0;
+        for (int f = 1; f <= sym->frames; ++f) {
+            int d = drawingFrame(*sym, f);
+            if (d == last) continue;
+            last = d;
+            warm(sym, d, sc);
+        }
+        for (const SymbolChild& child : sym->children) {
+            if (child.kind != SymbolChild::Kind::Clip) continue;
+            double cs = sc * std::max(std::fabs(child.scaleX), std::fabs(child.scaleY));
+            self(self, child.symbol, cs, depth + 1);
+        }
+    };
+    visit(visit, name, scale, 0);
+}
+
+}  // namespace plat

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Geometry.h"
+#include "platform/render/TextureCache.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace plat {
+
+class Clip;
+class Container;
+class DisplayObject;
+class Library;
+class Picture;
+class Stage;
+class TextField;
+struct Symbol;
+
+// Composes a stage with SDL2's renderer. Symbol frames are rasterised from their SVG once per
+// scale bucket, text once per field content and size, pictures once per image; the textures
+// live in a byte-bounded cache. Everything on the tree is drawn, including what lies beyond the
+// design area, because full-screen art bleeds into the letterbox on purpose.
+class Renderer {
+  public:
+    // For a window: accelerated when the system offers it, else software. nullptr on failure.
+    static std::unique_ptr<Renderer> createForWindow(SDL_Window* window, bool vsync = false);
+    // Without any window or video subsystem: a software renderer on a widthPx x heightPx
+    // RGBA surface, which is then the frame. nullptr on failure.
+    static std::unique_ptr<Renderer> createHeadless(int widthPx, int heightPx);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void setBackground(std::uint32_t rgb) { background_ = rgb; }
+    std::uint32_t background() const { return background_; }
+
+    // Clears to the background and draws the whole tree. Does not present.
+    void render(const Stage& stage);
+    // Shows the composed frame in the window (no-op headless).
+    void present();
+    // Writes the last composed frame as PNG. In a window, call it before present().
+    bool saveScreenshot(const std::string& path);
+
+    // Pre-rasterises one frame of a symbol at an object scale (1 = drawn at its own size on
+    // the stage), so the first screen that shows it does not pay for it. Stops once the cache
+    // is full.
+    void warm(const std::shared_ptr<const Symbol>& symbol, int frame, double scale = 1.0);
+    // Every distinct frame of a symbol of the global library, drawn at its own size on a stage
+    // of that pixel scale.
+    void warm(const Symbol& symbol, double pixelScale);
+    // Every distinct frame of a library symbol and of the clips it places.
+    void warmSymbol(const Library& library, const std::string& name, double scale = 1.0);
+
+    int outputWidth() const;
+    int outputHeight() const;
+    bool isHeadless() const { return surface_ != nullptr; }
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+    SDL_Surface* surface() const { return surface_; }  // the headless frame, else nullptr
+    TextureCache& cache() { return *cache_; }
+    const TextureCache& cache() const { return *cache_; }
+
+    struct Stats {
+        std::uint64_t frameRasters = 0;    // symbol frames rasterised, ever
+        std::uint64_t textRenders = 0;     // text fields rendered to textures, ever
+        std::uint64_t pictureUploads = 0;  // pictures turned into textures, ever
+        std::uint64_t draws = 0;           // textured quads in the last render
+    };
+    const Stats& stats() const { return stats_; }
+
+    // The texture scale for an object drawn at objectScale times its own size on a stage of
+    // pixelScale: objectScale is rounded to eighth-octave steps, so a scale animation
+    // rasterises a handful of times, and scale 1 maps to pixelScale exactly.
+    static double bucketScale(double pixelScale, double objectScale);
+
+  private:
+    Renderer(SDL_Renderer* renderer, SDL_Surface* surface);
+
+    void drawObject(const DisplayObject& obj, const Matrix& m, double alpha);
+    void drawChildren(const Container& c, const Matrix& m, double alpha);
+    void drawFrame(const Clip& clip, const Matrix& m, double alpha);
+    void drawText(const TextField& field, const Matrix& m, double alpha);
+    void drawPicture(const Picture& picture, const Matrix& m, double alpha);
+    void blit(const TextureCache::Entry& e, const Matrix& m, double alpha,
+              const Rect* clipLocal = nullptr);
+
+    const TextureCache::Entry* frameEntry(const std::shared_ptr<const Symbol>& symbol, int frame,
+                                          double textureScale);
+    double cappedScale(double textureScale, double width, double height) const;
+    double currentPixelScale() const;
+    // A blending texture of the surface; nullptr on failure. A scratch surface may be
+    // rewritten on the way. Frees nothing.
+    SDL_Texture* makeTexture(SDL_Surface* surface, bool scratch);
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // owned, headless only
+    std::unique_ptr<TextureCache> cache_;
+    std::uint32_t background_ = 0x000000;
+    double pixelScale_ = 0;  // of the last rendered stage; 0 before the first
+    int maxTextureSide_ = 4096;
+    int outW_ = 0, outH_ = 0;  // output size, read once per render
+    Stats stats_;
+};
+
+}  // namespace plat

@@ -1,0 +1,62 @@
+#include "platform/services/DesktopAnalyticsService.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "platform/store/Database.h"
+
+namespace plat {
+
+namespace {
+constexpr const char* kService = "analytics";
+}
+
+DesktopAnalyticsService::DesktopAnalyticsService(CallLog& calls, Database* database)
+    : calls_(calls), database_(database) {
+    if (database_ && database_->ok() &&
+        !database_->exec(std::string("CREATE TABLE IF NOT EXISTS ") + kTable +
+                         "(view TEXT NOT NULL, at INTEGER NOT NULL)"))
+        database_ = nullptr;
+}
+
+void DesktopAnalyticsService::setDebug(bool debug) {
+    calls_.record(kService, "setDebug", {debug});
+}
+
+void DesktopAnalyticsService::setDispatchInterval(int seconds) {
+    calls_.record(kService, "setDispatchInterval", {seconds});
+}
+
+int DesktopAnalyticsService::tracker(const std::string& trackingId) {
+    calls_.record(kService, "tracker", {trackingId});
+    auto [it, added] = trackers_.try_emplace(trackingId, static_cast<int>(trackers_.size()) + 1);
+    return it->second;
+}
+
+void DesktopAnalyticsService::startVisit(int tracker) {
+    calls_.record(kService, "startVisit", {tracker});
+}
+
+void DesktopAnalyticsService::sendView(int tracker, const std::string& name) {
+    calls_.record(kService, "sendView", {tracker, name});
+    std::fprintf(stderr, "[analytics] view %s\n", name.c_str());
+    // A view is sent and forgotten: a database that fails here loses the view, nothing more.
+    if (!database_ || !database_->ok()) return;
+    auto at = std::chrono::duration_cast<std::chrono::milliseconds>(
+                  std::chrono::system_clock::now().time_since_epoch())
+                  .count();
+    sqlite3_stmt* st = nullptr;
+    std::string sql = std::string("INSERT INTO ") + kTable + "(view, at) VALUES(?, ?)";
+    if (sqlite3_prepare_v2(database_->handle(), sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return;
+    }
+    sqlite3_bind_text(st, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(st, 2, at);
+    sqlite3_step(st);
+    sqlite3_finalize(st);
+}
+
+}  // namespace plat

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Main.h"
+#include "Music.h"
+#include "app/Runtime.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/library/SoundLibrary.h"
+
+namespace {
+
+// Runs of a headless game whose simulated audio follows game time, 40 ms a tick.
+class MusicTest : public ::testing::Test {
+protected:
+    app::Runtime rt{app::RuntimeConfig{}};
+    long ticksOf(const std::string& sound) {
+        double ms = Main::platform().sounds->pcm(sound)->durationMs();
+        return static_cast<long>(std::ceil(ms / 40.0)) + 1;
+    }
+    std::vector<std::string> started() { return Main::platform().audio->takeStarted(); }
+};
+
+TEST_F(MusicTest, APlayWhilePlayingIsDropped) {
+    Music click("sfx_click");
+    started();
+    click.play();
+    click.play();
+    EXPECT_EQ(started().size(), 1u);
+    rt.ticks(ticksOf("sfx_click"));
+    EXPECT_TRUE(click.isDonePlaying);
+    click.play();
+    EXPECT_EQ(started().size(), 1u);
+}
+
+TEST_F(MusicTest, VolumeIsKeptOnlyWhenSetWhileLive) {
+    Music m("sfx_done");
+    m.setVolume(0.5);
+    EXPECT_FALSE(m.soundTransform.has_value());
+    m.play();
+    m.setVolume(0.5);
+    EXPECT_EQ(m.soundTransform, 0.5);
+}
+
+TEST_F(MusicTest, PauseResumeAndRestart) {
+    Music m("bgm");
+    m.play(true);
+    rt.ticks(10);
+    m.pause();
+    EXPECT_FALSE(m.isPlaying);
+    EXPECT_FALSE(m.isDonePlaying);
+    EXPECT_NEAR(m.position, 400, 41);
+    m.resume();
+    EXPECT_TRUE(m.isPlaying);
+    m.pause();
+    m.play(false);  // a paused sound plays again from its start, in the new mode
+    EXPECT_TRUE(m.isPlaying);
+    EXPECT_FALSE(m.isLooping);
+    EXPECT_EQ(m.position, 0);
+    m.stop();
+    EXPECT_TRUE(m.isDonePlaying);
+    m.resume();  // finished: nothing
+    EXPECT_FALSE(m.isPlaying);
+}
+
+TEST_F(MusicTest, ALoopingSoundStartsAgainAtItsEnd) {
+    Music m("sfx_click");
+    m.play(true);
+    started();
+    rt.ticks(ticksOf("sfx_click"));
+    EXPECT_TRUE(m.isPlaying);
+    EXPECT_FALSE(m.isDonePlaying);
+    EXPECT_EQ(started().size(), 1u);
+}
+
+TEST(MusicWithoutAudio, DoesNothing) {
+    app::RuntimeConfig cfg;
+    cfg.mute = true;
+    app::Runtime rt(cfg);
+    Music m("bgm");
+    m.play(true);
+    m.pause();
+    m.resume();
+    EXPECT_TRUE(m.isDonePlaying);
+    EXPECT_FALSE(m.isPlaying);
+    rt.ticks(100);
+    EXPECT_TRUE(m.isDonePlaying);
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Main.h"
+#include "TarrowbyAndroid_Data.h"
+#include "TarrowbyAndroid_Game.h"
+#include "TarrowbyAndroid_State/TarrowbyAndroid_StateUI.h"
+#include "app/Runtime.h"
+#include "platform/display/Stage.h"
+
+// A launched game with the overlay entered, as an in-game state leaves it, and a task area on
+// the stage at the design origin, so tasks can be driven directly.
+class TaskWorld : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        rt.tick();
+        Main::game->state_ui->onEnter();
+        rt.stage().addChild(&area);
+        sounds();
+    }
+    void TearDown() override { rt.stage().removeChild(&area); }
+
+    static bool cleared() { return Main::game->state_ui->cleared->visible; }
+    // Sounds started since the last call.
+    std::vector<std::string> sounds() {
+        return rt.dump()["sounds"].get<std::vector<std::string>>();
+    }
+    int started(const std::string& sound) {
+        const std::vector<std::string> s = sounds();
+        return static_cast<int>(std::count(s.begin(), s.end(), sound));
+    }
+
+    app::Runtime rt{app::RuntimeConfig{}};
+    plat::Container area;
+};

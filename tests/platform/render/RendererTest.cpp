@@ -1,0 +1,279 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+
+#include "RenderTestSupport.h"
+#include "platform/display/Clip.h"
+#include "platform/display/Fonts.h"
+#include "platform/display/Picture.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/library/Library.h"
+#include "platform/render/Renderer.h"
+
+using namespace plat;
+using rendertest::pixelAt;
+using rendertest::Rgba;
+
+namespace {
+
+class RendererTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Fonts::setFontDir(std::string(TARROWBY_BINARY_DIR) + "/assets/fonts");
+        rendertest::addRect(lib, "red", 40, 20, "#ff0000");
+        rendertest::addRect(lib, "blue", 40, 20, "#0000ff");
+        useScreen(640, 960);
+    }
+    void useScreen(int w, int h) {
+        stage.setScreenSize(w, h);
+        renderer = Renderer::createHeadless(w, h);
+        ASSERT_NE(renderer, nullptr);
+    }
+    Clip& add(const std::string& symbol, double x, double y) {
+        clips.push_back(lib.create(symbol));
+        Clip& c = *clips.back();
+        c.x = x;
+        c.y = y;
+        stage.addChild(&c);
+        return c;
+    }
+    Rgba px(int x, int y) {
+        renderer->render(stage);
+        return pixelAt(renderer->surface(), x, y);
+    }
+
+    Library lib;
+    Stage stage;
+    std::vector<std::unique_ptr<Clip>> clips;
+    std::unique_ptr<Renderer> renderer;
+};
+
+struct PixelCase {
+    const char* what;
+    std::function<void(Clip& red)> setup;
+    int x, y;
+    Rgba expected;
+};
+
+TEST_F(RendererTest, TransformsAndOpacityOfAClipLandOnTheExpectedPixels) {
+    const Rgba red{255, 0, 0, 255}, black{0, 0, 0, 255};
+    // The clip sits at (100, 200) and covers 40 x 20 design units (one pixel each here).
+    const PixelCase cases[] = {
+        {"inside", [](Clip&) {}, 110, 210, red},
+        {"left of it", [](Clip&) {}, 95, 210, black},
+        {"past its right edge", [](Clip&) {}, 145, 210, black},
+        {"scaled twice as wide", [](Clip& c) { c.scaleX = 2; }, 170, 210, red},
+        {"mirrored extends left", [](Clip& c) { c.scaleX = -1; }, 70, 210, red},
+        {"mirrored leaves the right", [](Clip& c) { c.scaleX = -1; }, 110, 210, black},
+        {"turned 90 hangs down-left", [](Clip& c) { c.rotation = 90; }, 90, 230, red},
+        {"turned 90 leaves its old place", [](Clip& c) { c.rotation = 90; }, 130, 210, black},
+        {"half alpha over black", [](Clip& c) { c.alpha = 0.5; }, 110, 210, {128, 0, 0, 255}},
+        {"invisible is skipped", [](Clip& c) { c.visible = false; }, 110, 210, black},
+        {"zero alpha is skipped", [](Clip& c) { c.alpha = 0; }, 110, 210, black},
+    };
+    for (const PixelCase& tc : cases) {
+        SCOPED_TRACE(tc.what);
+        stage.removeChildren();
+        clips.clear();
+        Clip& c = add("red", 100, 200);
+        tc.setup(c);
+        Rgba got = px(tc.x, tc.y);
+        EXPECT_NEAR(got.r, tc.expected.r, 3);
+        EXPECT_NEAR(got.g, tc.expected.g, 3);
+        EXPECT_NEAR(got.b, tc.expected.b, 3);
+    }
+}
+
+TEST_F(RendererTest, AlphaMultipliesDownTheTreeAndLaterChildrenDrawOnTop) {
+    Container group;
+    group.alpha = 0.5;
+    stage.addChild(&group);
+    auto red = lib.create("red");
+    auto blue = lib.create("blue");
+    red->alpha = 0.5;
+    blue->x = 20;  // overlaps red on x 20..40
+    group.addChild(red.get());
+    group.addChild(blue.get());
+
+    Rgba quarterRed = px(10, 10);
+    EXPECT_NEAR(quarterRed.r, 64, 3);
+    Rgba overlap = px(30, 10);  // blue (half) over red (a quarter)
+    EXPECT_NEAR(overlap.b, 128, 3);
+    EXPECT_NEAR(overlap.r, 32, 3);
+
+    group.setChildIndex(blue.get(), 0);
+    overlap = px(30, 10);  // red now on top
+    EXPECT_NEAR(overlap.b, 96, 3);
+    EXPECT_NEAR(overlap.r, 64, 3);
+    stage.removeChildren();
+}
+
+TEST_F(RendererTest, StageMappingLetterboxesAndDrawsBeyondTheDesignArea) {
+    useScreen(1080, 1920);  // 1.6875 pixels per unit, the design area starts 150 pixels down
+    add("red", 0, 0);
+    add("blue", 0, -60);  // above the design area, in the letterbox: pixels 48.75 to 82.5
+    EXPECT_EQ(px(60, 160).r, 255);
+    EXPECT_EQ(px(60, 60).b, 255);
+    EXPECT_EQ(px(60, 100).b, 0);
+    EXPECT_EQ(px(70, 160).r, 0);  // 40 units end at pixel 67.5
+}
+
+TEST_F(RendererTest, FramesOfAKeyframedSymbolDrawDifferently) {
+    Symbol bar;
+    bar.name = "bar";
+    bar.width = 100;
+    bar.height = 10;
+    bar.frames = 10;
+    bar.svg = {
+        "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='10'><rect "
+        "width='{{w}}' height='10' fill='#00ff00'/></svg>"};
+    bar.vars["w"].keys = {{1, 10}, {10, 100}};
+    lib.add(bar);
+    Clip& c = add("bar", 0, 0);
+    c.gotoAndStop(1);
+    EXPECT_EQ(px(50, 5).g, 0);
+    c.gotoAndStop(10);
+    EXPECT_EQ(px(50, 5).g, 255);
+    EXPECT_EQ(renderer->stats().frameRasters, 2u);
+}
+
+TEST_F(RendererTest, SecondRenderReusesEveryTexture) {
+    Clip& a = add("red", 0, 0);
+    add("red", 100, 0);
+    TextField label;
+    label.setText("Hello");
+    stage.addChild(&label);
+    auto image = std::make_shared<PixelImage>();
+    image->width = image->height = 2;
+    image->rgba.assign(16, 255);
+    image->id = PixelImage::nextId();
+    Picture pic;
+    pic.setImage(image);
+    stage.addChild(&pic);
+
+    renderer->render(stage);
+    const Renderer::Stats first = renderer->stats();
+    EXPECT_EQ(first.frameRasters, 1u);  // two clips, one symbol, one scale
+    EXPECT_EQ(first.textRenders, 1u);
+    EXPECT_EQ(first.pictureUploads, 1u);
+
+    a.scaleX = a.scaleY = 1.02;  // same scale bucket
+    renderer->render(stage);
+    EXPECT_EQ(renderer->stats().frameRasters, first.frameRasters);
+    EXPECT_EQ(renderer->stats().textRenders, first.textRenders);
+    EXPECT_EQ(renderer->stats().pictureUploads, first.pictureUploads);
+
+    a.scaleX = a.scaleY = 2;
+    label.setText("Bye");
+    renderer->render(stage);
+    EXPECT_EQ(renderer->stats().frameRasters, first.frameRasters + 1);
+    EXPECT_EQ(renderer->stats().textRenders, first.textRenders + 1);
+    stage.removeChildren();
+}
+
+TEST_F(RendererTest, WarmedFramesAreNotRasterisedAgainOnScreen) {
+    renderer->warm(lib.find("red"), 1, 1.0);
+    EXPECT_EQ(renderer->stats().frameRasters, 1u);
+    add("red", 10, 10);
+    EXPECT_EQ(px(20, 20).r, 255);
+    EXPECT_EQ(renderer->stats().frameRasters, 1u);
+}
+
+TEST_F(RendererTest, ReplacedSymbolIsRasterisedAfresh) {
+    add("red", 0, 0);
+    EXPECT_EQ(px(10, 10).r, 255);
+    stage.removeChildren();
+    clips.clear();
+    rendertest::addRect(lib, "red", 40, 20, "#00ff00");  // same name, new drawing
+    add("red", 0, 0);
+    EXPECT_EQ(px(10, 10).g, 255);
+}
+
+TEST_F(RendererTest, TextDrawsInItsColourInsideItsBoxAndScrollsOutOfAClippedBox) {
+    TextField text;
+    TextFormat f;
+    f.size = 40;
+    f.color = 0x00ff00;
+    text.setFormat(f);
+    text.setBox(300, 60);
+    text.setText("HHHH");
+    text.x = 100;
+    text.y = 100;
+    stage.addChild(&text);
+
+    auto brightest = [&](int x0, int y0, int x1, int y1) {
+        renderer->render(stage);
+        Rgba best;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                Rgba p = pixelAt(renderer->surface(), x, y);
+                if (p.g > best.g) best = p;
+            }
+        return best;
+    };
+    Rgba ink = brightest(100, 100, 400, 160);
+    EXPECT_EQ(ink.g, 255);
+    EXPECT_EQ(ink.r, 0);
+    EXPECT_EQ(brightest(0, 0, 640, 95).g, 0);
+    EXPECT_EQ(brightest(0, 165, 640, 960).g, 0);
+
+    text.clipToBox = true;
+    text.setScrollY(200);
+    EXPECT_EQ(brightest(0, 0, 640, 960).g, 0);
+    stage.removeChildren();
+}
+
+TEST_F(RendererTest, PictureShowsItsPixelsScaled) {
+    auto image = std::make_shared<PixelImage>();
+    image->width = 2;
+    image->height = 1;
+    image->rgba = {255, 255, 0, 255, 0, 255, 255, 255};  // yellow, cyan
+    image->id = PixelImage::nextId();
+    Picture pic;
+    pic.setImage(image);
+    pic.x = 100;
+    pic.y = 100;
+    pic.scaleX = pic.scaleY = 20;
+    stage.addChild(&pic);
+    Rgba left = px(105, 110), right = px(135, 110);
+    EXPECT_EQ(left.r, 255);
+    EXPECT_EQ(left.b, 0);
+    EXPECT_EQ(right.r, 0);
+    EXPECT_EQ(right.b, 255);
+    stage.removeChildren();
+}
+
+TEST_F(RendererTest, ScreenshotWritesAPngOfTheFrame) {
+    add("red", 0, 0);
+    renderer->render(stage);
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "tarrowby-render-shot.png").string();
+    ASSERT_TRUE(renderer->saveScreenshot(path));
+    SDL_Surface* back = IMG_Load(path.c_str());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->w, 640);
+    EXPECT_EQ(back->h, 960);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_RGBA32, 0);
+    EXPECT_EQ(pixelAt(rgba, 10, 10).r, 255);
+    EXPECT_EQ(pixelAt(rgba, 100, 100).r, 0);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(back);
+    std::remove(path.c_str());
+    EXPECT_FALSE(renderer->saveScreenshot("/nonexistent-dir/x.png"));
+}
+
+TEST(RendererBucket, ScaleOneIsExactAndNearbyScalesShareABucket) {
+    EXPECT_EQ(Renderer::bucketScale(1.6875, 1.0), 1.6875);
+    EXPECT_EQ(Renderer::bucketScale(2, 1.03), 2.0);
+    EXPECT_NE(Renderer::bucketScale(2, 1.1), 2.0);
+    EXPECT_DOUBLE_EQ(Renderer::bucketScale(1, 2.0), 2.0);
+    EXPECT_EQ(Renderer::bucketScale(1, 100.0), Renderer::bucketScale(1, 4.0));  // capped
+    EXPECT_EQ(Renderer::bucketScale(1, 0), 0);
+}
+
+}  // namespace
