@@ -11,16 +11,23 @@
 #include "TarrowbyAndroid_ValentinesDay2015/TarrowbyAndroid_VDay2015_MiniGame.h"
 
 std::unique_ptr<MiniGameBase> TarrowbyAndroid_MiniGameFactory::make(int slot,
-                                                                   plat::Container* parent) {
+                                                                    plat::Container* parent) {
     switch (slot) {
-    case 0: return std::make_unique<TarrowbyAndroid_CS_MiniGame>(parent);
-    case 1: return std::make_unique<TarrowbyAndroid_VDay2015_MiniGame>(parent);
-    case 2: return std::make_unique<TarrowbyAndroid_ICE_MiniGame>(parent);
-    case 3: return std::make_unique<TarrowbyAndroid_VDay2014_MiniGame>(parent);
-    case 4: return std::make_unique<TarrowbyAndroid_Cinema2_MiniGame>(parent);
-    case 5:
-    case 6: return std::make_unique<TarrowbyAndroid_Kissing_MiniGame>(parent);
-    default: return nullptr;
+        case 0:
+            return std::make_unique<TarrowbyAndroid_CS_MiniGame>(parent);
+        case 1:
+            return std::make_unique<TarrowbyAndroid_VDay2015_MiniGame>(parent);
+        case 2:
+            return std::make_unique<TarrowbyAndroid_ICE_MiniGame>(parent);
+        case 3:
+            return std::make_unique<TarrowbyAndroid_VDay2014_MiniGame>(parent);
+        case 4:
+            return std::make_unique<TarrowbyAndroid_Cinema2_MiniGame>(parent);
+        case 5:
+        case 6:
+            return std::make_unique<TarrowbyAndroid_Kissing_MiniGame>(parent);
+        default:
+            return nullptr;
     }
 }
 

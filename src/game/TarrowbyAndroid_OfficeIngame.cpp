@@ -43,7 +43,9 @@ std::unique_ptr<plat::Clip> made(const std::string& symbol, const std::string& n
     return clip;
 }
 
-bool hits(const plat::DisplayObject* o, int x, int y) { return o && o->hitTestPoint(x, y); }
+bool hits(const plat::DisplayObject* o, int x, int y) {
+    return o && o->hitTestPoint(x, y);
+}
 
 // The board button of a task: the prefix, "_ingame_task_" and the class name after "Task",
 // lower-cased.
@@ -54,11 +56,17 @@ std::string buttonSymbol(const std::string& prefix, const std::string& taskClass
     return prefix + "_ingame_task_" + kind;
 }
 
-double draw() { return Main::platform().random->next(); }
+double draw() {
+    return Main::platform().random->next();
+}
 
-TarrowbyAndroid_StateUI* ui() { return Main::game ? Main::game->state_ui : nullptr; }
+TarrowbyAndroid_StateUI* ui() {
+    return Main::game ? Main::game->state_ui : nullptr;
+}
 
-MiniGameBase* minigame() { return Main::game ? Main::game->state_ingame : nullptr; }
+MiniGameBase* minigame() {
+    return Main::game ? Main::game->state_ingame : nullptr;
+}
 
 }  // namespace
 
@@ -245,114 +253,116 @@ void TarrowbyAndroid_OfficeIngame::ambientStep() {
 
 void TarrowbyAndroid_OfficeIngame::walkingStep() {
     switch (supervisor_state) {
-    case kAway:
-        supervisor_timer -= kTick;
-        if (supervisor_timer <= 0) {
-            supervisor_state = kApproaching;
-            if (TarrowbyAndroid_StateUI* o = ui()) o->supervisorwarning_add();
-            sound_sfx_alert_play();
-            if (supervisor_mc) {
-                supervisor_mc->gotoAndStop(1);
-                supervisor_mc->x = table_.approachStart;
+        case kAway:
+            supervisor_timer -= kTick;
+            if (supervisor_timer <= 0) {
+                supervisor_state = kApproaching;
+                if (TarrowbyAndroid_StateUI* o = ui()) o->supervisorwarning_add();
+                sound_sfx_alert_play();
+                if (supervisor_mc) {
+                    supervisor_mc->gotoAndStop(1);
+                    supervisor_mc->x = table_.approachStart;
+                }
             }
+            break;
+        case kApproaching: {
+            if (!supervisor_mc) break;
+            supervisor_mc->x += supervisor_mc->x <= table_.approachFastLimit ? 8 : 4;
+            if (supervisor_mc->x < table_.arrive) break;
+            sound_sfx_alert_stop();
+            if (ingame_state == 0) {
+                supervisor_state = kWatching;
+                supervisor_mc->gotoAndStop(2);
+                supervisor_timer = kWatchMs;
+                orla_resetAnimation(table_.watchedPose, false);
+            } else {
+                caughtWhileWorking();
+            }
+            break;
         }
-        break;
-    case kApproaching: {
-        if (!supervisor_mc) break;
-        supervisor_mc->x += supervisor_mc->x <= table_.approachFastLimit ? 8 : 4;
-        if (supervisor_mc->x < table_.arrive) break;
-        sound_sfx_alert_stop();
-        if (ingame_state == 0) {
-            supervisor_state = kWatching;
-            supervisor_mc->gotoAndStop(2);
-            supervisor_timer = kWatchMs;
-            orla_resetAnimation(table_.watchedPose, false);
-        } else {
-            caughtWhileWorking();
-        }
-        break;
-    }
-    case kWatching:
-        supervisor_timer -= kTick;
-        if (supervisor_timer <= 0) {
-            if (TarrowbyAndroid_StateUI* o = ui()) o->supervisorwarning_remove();
-            supervisor_state = kLeaving;
-            if (supervisor_mc) supervisor_mc->gotoAndStop(1);
-            orla_resetAnimation();
-        }
-        break;
-    case kLeaving:
-        if (!supervisor_mc) break;
-        supervisor_mc->x += supervisor_mc->x <= table_.leaveSlowLimit ? 4 : 8;
-        if (supervisor_mc->x >= table_.gone) {
-            supervisor_state = kAway;
-            supervisor_mc->x = table_.awayX;
-            supervisor_timer = static_cast<int>(draw() * kAwaySpread) + kWalkAwayBase;
-        }
-        break;
-    case kCaught:
-        supervisor_timer -= kTick;
-        if (supervisor_timer <= 0) {
-            handOver();
-            onExit();
-            if (MiniGameBase* m = minigame(); m && m->state_gameover) m->state_gameover->onEnter();
-        }
-        break;
-    default:
-        break;
+        case kWatching:
+            supervisor_timer -= kTick;
+            if (supervisor_timer <= 0) {
+                if (TarrowbyAndroid_StateUI* o = ui()) o->supervisorwarning_remove();
+                supervisor_state = kLeaving;
+                if (supervisor_mc) supervisor_mc->gotoAndStop(1);
+                orla_resetAnimation();
+            }
+            break;
+        case kLeaving:
+            if (!supervisor_mc) break;
+            supervisor_mc->x += supervisor_mc->x <= table_.leaveSlowLimit ? 4 : 8;
+            if (supervisor_mc->x >= table_.gone) {
+                supervisor_state = kAway;
+                supervisor_mc->x = table_.awayX;
+                supervisor_timer = static_cast<int>(draw() * kAwaySpread) + kWalkAwayBase;
+            }
+            break;
+        case kCaught:
+            supervisor_timer -= kTick;
+            if (supervisor_timer <= 0) {
+                handOver();
+                onExit();
+                if (MiniGameBase* m = minigame(); m && m->state_gameover)
+                    m->state_gameover->onEnter();
+            }
+            break;
+        default:
+            break;
     }
 }
 
 void TarrowbyAndroid_OfficeIngame::timedStep() {
     switch (supervisor_state) {
-    case kAway:
-        supervisor_timer -= kTick;
-        if (supervisor_timer <= 0) {
-            supervisor_state = kApproaching;
-            if (TarrowbyAndroid_StateUI* o = ui()) o->supervisorwarning_add();
-            sound_sfx_alert_play();
-            supervisor_timer = kWarningMs;
-        }
-        break;
-    case kApproaching:
-        supervisor_timer -= kTick;
-        if (supervisor_timer > 0) break;
-        sound_sfx_alert_stop();
-        if (ingame_state == 0) {
-            supervisor_state = kWatching;
-            if (supervisor_mc) supervisor_mc->gotoAndStop(2);
-            supervisor_timer = kWatchMs;
-            orla_resetAnimation(table_.watchedPose, false);
-            if (table_.sideGame && !sidegame_workprogressbar_isDone) sidegameOpen();
-        } else {
-            caughtWhileWorking();
-        }
-        break;
-    case kWatching:
-        if (sidegame_isOpen()) {
-            sidegameStep();
-            if (hasLeft()) return;
-        }
-        supervisor_timer -= kTick;
-        if (supervisor_timer <= 0) {
-            if (TarrowbyAndroid_StateUI* o = ui()) o->supervisorwarning_remove();
-            supervisor_state = kAway;
-            if (supervisor_mc) supervisor_mc->gotoAndStop(1);
-            orla_resetAnimation();
-            supervisor_timer = table_.awayBase + static_cast<int>(draw() * kAwaySpread);
-            if (table_.sideGame && !sidegame_workprogressbar_isDone) sidegameClose();
-        }
-        break;
-    case kCaught:
-        supervisor_timer -= kTick;
-        if (supervisor_timer <= 0) {
-            handOver();
-            onExit();
-            if (MiniGameBase* m = minigame(); m && m->state_gameover) m->state_gameover->onEnter();
-        }
-        break;
-    default:
-        break;
+        case kAway:
+            supervisor_timer -= kTick;
+            if (supervisor_timer <= 0) {
+                supervisor_state = kApproaching;
+                if (TarrowbyAndroid_StateUI* o = ui()) o->supervisorwarning_add();
+                sound_sfx_alert_play();
+                supervisor_timer = kWarningMs;
+            }
+            break;
+        case kApproaching:
+            supervisor_timer -= kTick;
+            if (supervisor_timer > 0) break;
+            sound_sfx_alert_stop();
+            if (ingame_state == 0) {
+                supervisor_state = kWatching;
+                if (supervisor_mc) supervisor_mc->gotoAndStop(2);
+                supervisor_timer = kWatchMs;
+                orla_resetAnimation(table_.watchedPose, false);
+                if (table_.sideGame && !sidegame_workprogressbar_isDone) sidegameOpen();
+            } else {
+                caughtWhileWorking();
+            }
+            break;
+        case kWatching:
+            if (sidegame_isOpen()) {
+                sidegameStep();
+                if (hasLeft()) return;
+            }
+            supervisor_timer -= kTick;
+            if (supervisor_timer <= 0) {
+                if (TarrowbyAndroid_StateUI* o = ui()) o->supervisorwarning_remove();
+                supervisor_state = kAway;
+                if (supervisor_mc) supervisor_mc->gotoAndStop(1);
+                orla_resetAnimation();
+                supervisor_timer = table_.awayBase + static_cast<int>(draw() * kAwaySpread);
+                if (table_.sideGame && !sidegame_workprogressbar_isDone) sidegameClose();
+            }
+            break;
+        case kCaught:
+            supervisor_timer -= kTick;
+            if (supervisor_timer <= 0) {
+                handOver();
+                onExit();
+                if (MiniGameBase* m = minigame(); m && m->state_gameover)
+                    m->state_gameover->onEnter();
+            }
+            break;
+        default:
+            break;
     }
 }
 
@@ -636,8 +646,8 @@ std::string TarrowbyAndroid_OfficeIngame::ingame_timerProcess(int time) {
     const int cc = (time / 10) % 100;
     const int ss = (time / 1000) % 60;
     const int mm = time / 60000;
-    return addZeroToLeft(std::to_string(mm), 2) + ":" + addZeroToLeft(std::to_string(ss), 2) +
-           ":" + addZeroToLeft(std::to_string(cc), 2);
+    return addZeroToLeft(std::to_string(mm), 2) + ":" + addZeroToLeft(std::to_string(ss), 2) + ":" +
+           addZeroToLeft(std::to_string(cc), 2);
 }
 
 std::string TarrowbyAndroid_OfficeIngame::addZeroToLeft(const std::string& input, int width) {
@@ -653,7 +663,9 @@ void TarrowbyAndroid_OfficeIngame::sound_sfx_alert_play() {
     sound_sfx_alert->play(true);
 }
 
-void TarrowbyAndroid_OfficeIngame::sound_sfx_alert_stop() { sound_sfx_alert->stop(); }
+void TarrowbyAndroid_OfficeIngame::sound_sfx_alert_stop() {
+    sound_sfx_alert->stop();
+}
 
 void TarrowbyAndroid_OfficeIngame::sound_sfx_angry_play() {
     if (Data::sound_isPlaying) sound_sfx_angry->play(false);
@@ -666,9 +678,15 @@ void TarrowbyAndroid_OfficeIngame::playFresh(const char* sound) {
     if (m->isPlaying) oneShots_.push_back(std::move(m));
 }
 
-void TarrowbyAndroid_OfficeIngame::sound_sfx_effect_play() { playFresh("sfx_water_splash2"); }
-void TarrowbyAndroid_OfficeIngame::sound_sfx_effect_kiss_play() { playFresh("sfx_kiss"); }
-void TarrowbyAndroid_OfficeIngame::sound_sfx_kiss_play() { playFresh("sfx_kiss"); }
+void TarrowbyAndroid_OfficeIngame::sound_sfx_effect_play() {
+    playFresh("sfx_water_splash2");
+}
+void TarrowbyAndroid_OfficeIngame::sound_sfx_effect_kiss_play() {
+    playFresh("sfx_kiss");
+}
+void TarrowbyAndroid_OfficeIngame::sound_sfx_kiss_play() {
+    playFresh("sfx_kiss");
+}
 
 // ---- the Cinema 2 kiss side game ------------------------------------------------------------
 
@@ -720,8 +738,7 @@ void TarrowbyAndroid_OfficeIngame::sidegameStep() {
     sidegame_pointer->nextFrame();
     if (sidegame_pointer->currentFrame() >= sidegame_pointer->totalFrames())
         sidegame_pointer->gotoAndStop(1);
-    sidegame_workprogressbar_end =
-        std::clamp(sidegame_counter * 100 / SIDEGAME_MAX, 1, 100);
+    sidegame_workprogressbar_end = std::clamp(sidegame_counter * 100 / SIDEGAME_MAX, 1, 100);
 }
 
 void TarrowbyAndroid_OfficeIngame::sidegameComplete() {

@@ -20,7 +20,9 @@ std::unique_ptr<plat::Clip> made(const std::string& symbol, const std::string& n
     return clip;
 }
 
-MiniGameBase* minigame() { return Main::game ? Main::game->state_ingame : nullptr; }
+MiniGameBase* minigame() {
+    return Main::game ? Main::game->state_ingame : nullptr;
+}
 
 Music* minigameMusic() {
     MiniGameBase* m = minigame();

@@ -18,4 +18,6 @@ TaskUnbuilt::TaskUnbuilt(plat::Container* host, std::function<void()> taskDone,
 
 TaskUnbuilt::~TaskUnbuilt() = default;
 
-void TaskUnbuilt::onEnter() { TaskBase::onEnter(); }
+void TaskUnbuilt::onEnter() {
+    TaskBase::onEnter();
+}

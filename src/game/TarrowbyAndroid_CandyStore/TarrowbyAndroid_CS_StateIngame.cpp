@@ -25,13 +25,15 @@ TarrowbyAndroid_OfficeIngame::Table makeTable() {
     t.completeAchievement = 2;
     // The board, in slot order: a slot without a maker holds the unbuilt placeholder.
     t.board = {{
-        {"TarrowbyAndroid_CS_TaskClickRepeat", TarrowbyAndroid_OfficeIngame::maker<TarrowbyAndroid_CS_TaskClickRepeat>()},
+        {"TarrowbyAndroid_CS_TaskClickRepeat",
+         TarrowbyAndroid_OfficeIngame::maker<TarrowbyAndroid_CS_TaskClickRepeat>()},
         {"TarrowbyAndroid_CS_TaskLeftRightOnce", {}},
         {"TarrowbyAndroid_CS_TaskPlacingRepeat", {}},
         {"TarrowbyAndroid_CS_TaskCatching", {}},
         {"TarrowbyAndroid_CS_TaskHarassing", {}},
         {"TarrowbyAndroid_CS_TaskColoring", {}},
-        {"TarrowbyAndroid_CS_TaskTexting", TarrowbyAndroid_OfficeIngame::maker<TarrowbyAndroid_CS_TaskTexting>()},
+        {"TarrowbyAndroid_CS_TaskTexting",
+         TarrowbyAndroid_OfficeIngame::maker<TarrowbyAndroid_CS_TaskTexting>()},
     }};
     return t;
 }
@@ -43,4 +45,5 @@ const TarrowbyAndroid_OfficeIngame::Table& TarrowbyAndroid_CS_StateIngame::TABLE
     return table;
 }
 
-TarrowbyAndroid_CS_StateIngame::TarrowbyAndroid_CS_StateIngame(plat::Container* parent) : TarrowbyAndroid_OfficeIngame(parent, TABLE()) {}
+TarrowbyAndroid_CS_StateIngame::TarrowbyAndroid_CS_StateIngame(plat::Container* parent)
+    : TarrowbyAndroid_OfficeIngame(parent, TABLE()) {}

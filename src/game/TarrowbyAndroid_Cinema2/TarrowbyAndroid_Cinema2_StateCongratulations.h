@@ -5,5 +5,6 @@
 // The Cinema 2 congratulations screen; it keeps its place in the mini-game until it is built.
 class TarrowbyAndroid_Cinema2_StateCongratulations : public StatePlaceholder {
   public:
-    explicit TarrowbyAndroid_Cinema2_StateCongratulations(plat::Container* parent) : StatePlaceholder(parent, "TarrowbyAndroid_Cinema2_StateCongratulations") {}
+    explicit TarrowbyAndroid_Cinema2_StateCongratulations(plat::Container* parent)
+        : StatePlaceholder(parent, "TarrowbyAndroid_Cinema2_StateCongratulations") {}
 };

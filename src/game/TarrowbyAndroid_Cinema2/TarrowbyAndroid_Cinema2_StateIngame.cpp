@@ -18,7 +18,8 @@ TarrowbyAndroid_OfficeIngame::Table makeTable() {
     t.sideGame = true;
     // The board, in slot order: a slot without a maker holds the unbuilt placeholder.
     t.board = {{
-        {"TarrowbyAndroid_Cinema2_TaskTexting", TarrowbyAndroid_OfficeIngame::maker<TarrowbyAndroid_Cinema2_TaskTexting>()},
+        {"TarrowbyAndroid_Cinema2_TaskTexting",
+         TarrowbyAndroid_OfficeIngame::maker<TarrowbyAndroid_Cinema2_TaskTexting>()},
         {"TarrowbyAndroid_Cinema2_TaskClickRepeat", {}},
         {"TarrowbyAndroid_Cinema2_TaskMatchAction", {}},
         {"TarrowbyAndroid_Cinema2_TaskClickTime", {}},
@@ -36,4 +37,5 @@ const TarrowbyAndroid_OfficeIngame::Table& TarrowbyAndroid_Cinema2_StateIngame::
     return table;
 }
 
-TarrowbyAndroid_Cinema2_StateIngame::TarrowbyAndroid_Cinema2_StateIngame(plat::Container* parent) : TarrowbyAndroid_OfficeIngame(parent, TABLE()) {}
+TarrowbyAndroid_Cinema2_StateIngame::TarrowbyAndroid_Cinema2_StateIngame(plat::Container* parent)
+    : TarrowbyAndroid_OfficeIngame(parent, TABLE()) {}

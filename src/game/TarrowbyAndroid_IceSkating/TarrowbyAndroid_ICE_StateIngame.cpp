@@ -29,7 +29,8 @@ TarrowbyAndroid_OfficeIngame::Table makeTable() {
         {"TarrowbyAndroid_ICE_TaskDecorationStepOrder", {}},
         {"TarrowbyAndroid_ICE_TaskClickHold", {}},
         {"TarrowbyAndroid_ICE_TaskLips", {}},
-        {"TarrowbyAndroid_ICE_TaskTexting", TarrowbyAndroid_OfficeIngame::maker<TarrowbyAndroid_ICE_TaskTexting>()},
+        {"TarrowbyAndroid_ICE_TaskTexting",
+         TarrowbyAndroid_OfficeIngame::maker<TarrowbyAndroid_ICE_TaskTexting>()},
     }};
     return t;
 }
@@ -41,4 +42,5 @@ const TarrowbyAndroid_OfficeIngame::Table& TarrowbyAndroid_ICE_StateIngame::TABL
     return table;
 }
 
-TarrowbyAndroid_ICE_StateIngame::TarrowbyAndroid_ICE_StateIngame(plat::Container* parent) : TarrowbyAndroid_OfficeIngame(parent, TABLE()) {}
+TarrowbyAndroid_ICE_StateIngame::TarrowbyAndroid_ICE_StateIngame(plat::Container* parent)
+    : TarrowbyAndroid_OfficeIngame(parent, TABLE()) {}

@@ -5,5 +5,6 @@
 // The kissing game's stage play; it keeps its place in the mini-game until it is built.
 class TarrowbyAndroid_Kissing_StateIngame : public StatePlaceholder {
   public:
-    explicit TarrowbyAndroid_Kissing_StateIngame(plat::Container* parent) : StatePlaceholder(parent, "TarrowbyAndroid_Kissing_StateIngame") {}
+    explicit TarrowbyAndroid_Kissing_StateIngame(plat::Container* parent)
+        : StatePlaceholder(parent, "TarrowbyAndroid_Kissing_StateIngame") {}
 };

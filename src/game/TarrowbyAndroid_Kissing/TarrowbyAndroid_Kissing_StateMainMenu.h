@@ -5,5 +5,6 @@
 // The kissing game's title screen; it keeps its place in the mini-game until it is built.
 class TarrowbyAndroid_Kissing_StateMainMenu : public StatePlaceholder {
   public:
-    explicit TarrowbyAndroid_Kissing_StateMainMenu(plat::Container* parent) : StatePlaceholder(parent, "TarrowbyAndroid_Kissing_StateMainMenu") {}
+    explicit TarrowbyAndroid_Kissing_StateMainMenu(plat::Container* parent)
+        : StatePlaceholder(parent, "TarrowbyAndroid_Kissing_StateMainMenu") {}
 };

@@ -27,16 +27,38 @@ plat::TextField* TarrowbyAndroid_StateLog::debugLogText() const {
     return debugLog->childText("debugLogText");
 }
 
+double TarrowbyAndroid_StateLog::lineHeight(const std::string& line) {
+    plat::TextField* field = debugLogText();
+    measure_.setFormat(field->format());
+    measure_.setBox(field->boxWidth(), field->boxHeight());
+    measure_.setWordWrap(field->wordWrap());
+    measure_.setText(line);
+    return measure_.textHeight();
+}
+
 void TarrowbyAndroid_StateLog::write(const std::string& text) {
     logText_ += text;
     logText_ += '\n';
     plat::TextField* field = debugLogText();
     if (!field) return;
-    field->setText(logText_);
-    if (field->textHeight() <= LOG_HEIGHT_MAX) return;
-    // One line per write: a long entry may leave the text tall until later writes trim it.
-    const std::size_t feed = logText_.find('\n');
-    logText_.erase(0, feed + 1);
+    // The text always ends on a line feed, so the box lays out one empty line after the last.
+    if (emptyLineHeight_ < 0) emptyLineHeight_ = lineHeight("");
+    std::size_t start = 0;
+    while (start < text.size() + 1) {
+        std::size_t feed = text.find('\n', start);
+        if (feed == std::string::npos) feed = text.size();
+        double h = lineHeight(text.substr(start, feed - start));
+        lineHeights_.push_back(h);
+        linesHeight_ += h;
+        start = feed + 1;
+    }
+    if (linesHeight_ + emptyLineHeight_ > LOG_HEIGHT_MAX && !lineHeights_.empty()) {
+        // One line per write: a long entry may leave the text tall until later writes trim it.
+        const std::size_t feed = logText_.find('\n');
+        logText_.erase(0, feed + 1);
+        linesHeight_ -= lineHeights_.front();
+        lineHeights_.pop_front();
+    }
     field->setText(logText_);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,9 +8,7 @@
 #include "StateBase.h"
 #include "platform/display/Clip.h"
 
-namespace plat {
-class TextField;
-}
+#include "platform/display/TextField.h"
 
 // The diagnostic log on the top layer: every line the game writes is kept (the oldest dropped
 // once the text stands taller than 400 units) and shown only while DEBUG_LOG is on.
@@ -38,6 +37,14 @@ class TarrowbyAndroid_StateLog : public StateBase {
     std::unique_ptr<plat::Clip> debugLog;
 
   private:
+    // Height of one line of text as the box lays it out (wrapped lines stand taller).
+    double lineHeight(const std::string& line);
     std::string logText_;
+    // Heights of the kept lines, oldest first, so a write measures only its own line instead
+    // of laying out the whole text again.
+    std::deque<double> lineHeights_;
+    double linesHeight_ = 0;
+    double emptyLineHeight_ = -1;
+    plat::TextField measure_;
     static std::vector<std::string> held_;
 };

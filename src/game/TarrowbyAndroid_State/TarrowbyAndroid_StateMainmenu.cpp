@@ -208,6 +208,13 @@ void TarrowbyAndroid_StateMainmenu::mouseDown(int x, int y) {
 }
 
 bool TarrowbyAndroid_StateMainmenu::mouseUp(int x, int y) {
+    // Taps under a showing house advert are the advert's; and no screen but the advert ends a
+    // release pass, so the release is never reported as consumed.
+    if (!TarrowbyAndroid_Data::houseadverts_interstatial_isActive) releaseOnControls(x, y);
+    return false;
+}
+
+bool TarrowbyAndroid_StateMainmenu::releaseOnControls(int x, int y) {
     if (toswindow_isOpen && toswindow_isScrolling) {
         toswindow_dragEnd();
         return true;
@@ -250,7 +257,7 @@ bool TarrowbyAndroid_StateMainmenu::mouseUp(int x, int y) {
 }
 
 void TarrowbyAndroid_StateMainmenu::keyboardDown(plat::KeyEvent& e) {
-    if (!e.back) return;
+    if (!e.back || TarrowbyAndroid_Data::houseadverts_interstatial_isActive) return;
     e.handled = true;
     TarrowbyAndroid_Data::sound_sfx_click_play();
     onExit();

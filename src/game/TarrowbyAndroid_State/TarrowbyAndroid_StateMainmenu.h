@@ -81,6 +81,8 @@ class TarrowbyAndroid_StateMainmenu : public StateBase {
     plat::TextField* toswindow_textInside() const;
 
   private:
+    // The controls in their fixed order; true when one acted.
+    bool releaseOnControls(int x, int y);
     void buildTermsWindow();
     void showPromotion();
 

@@ -11,9 +11,9 @@
 namespace {
 // Symbols of the screens that follow the splash; rasterised a few per frame while it shows, so
 // the main menu's first frame does not stall.
-const char* const kWarmSymbols[] = {"mainmenu_bg",   "mainmenu_title", "mainmenu_start",
-                                    "mainmenu_sound", "mainmenu_more",  "mainmenu_tos",
-                                    "map_bg",         "introduction_bg"};
+const char* const kWarmSymbols[] = {"mainmenu_bg",    "mainmenu_anim_bg", "mainmenu_title",
+                                    "mainmenu_couple", "mainmenu_start",   "mainmenu_more",
+                                    "mainmenu_tos",    "ingame_main_buttonsound"};
 }  // namespace
 
 TarrowbyAndroid_StatePreloader::TarrowbyAndroid_StatePreloader(plat::Container* parent)

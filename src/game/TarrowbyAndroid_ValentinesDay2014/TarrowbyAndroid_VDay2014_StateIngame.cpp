@@ -29,9 +29,11 @@ TarrowbyAndroid_OfficeIngame::Table makeTable() {
         {"TarrowbyAndroid_VDay2014_TaskClickManyMoving", {}},
         {"TarrowbyAndroid_VDay2014_TaskClickRepeatBar", {}},
         {"TarrowbyAndroid_VDay2014_TaskPlacing", {}},
-        {"TarrowbyAndroid_VDay2014_TaskClickRepeat", TarrowbyAndroid_OfficeIngame::maker<TarrowbyAndroid_VDay2014_TaskClickRepeat>()},
+        {"TarrowbyAndroid_VDay2014_TaskClickRepeat",
+         TarrowbyAndroid_OfficeIngame::maker<TarrowbyAndroid_VDay2014_TaskClickRepeat>()},
         {"TarrowbyAndroid_VDay2014_TaskLips", {}},
-        {"TarrowbyAndroid_VDay2014_TaskTexting", TarrowbyAndroid_OfficeIngame::maker<TarrowbyAndroid_VDay2014_TaskTexting>()},
+        {"TarrowbyAndroid_VDay2014_TaskTexting",
+         TarrowbyAndroid_OfficeIngame::maker<TarrowbyAndroid_VDay2014_TaskTexting>()},
     }};
     return t;
 }
@@ -43,4 +45,5 @@ const TarrowbyAndroid_OfficeIngame::Table& TarrowbyAndroid_VDay2014_StateIngame:
     return table;
 }
 
-TarrowbyAndroid_VDay2014_StateIngame::TarrowbyAndroid_VDay2014_StateIngame(plat::Container* parent) : TarrowbyAndroid_OfficeIngame(parent, TABLE()) {}
+TarrowbyAndroid_VDay2014_StateIngame::TarrowbyAndroid_VDay2014_StateIngame(plat::Container* parent)
+    : TarrowbyAndroid_OfficeIngame(parent, TABLE()) {}

@@ -2,7 +2,8 @@
 
 #include "TarrowbyAndroid_OfficeIngame.h"
 
-// The Valentine's Day 2014 in-game state: the office play loop with this mini-game's board and watcher.
+// The Valentine's Day 2014 in-game state: the office play loop with this mini-game's board and
+// watcher.
 class TarrowbyAndroid_VDay2014_StateIngame : public TarrowbyAndroid_OfficeIngame {
   public:
     static const Table& TABLE();

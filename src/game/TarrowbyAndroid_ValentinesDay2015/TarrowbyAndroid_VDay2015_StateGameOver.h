@@ -5,5 +5,6 @@
 // The Valentine's Day 2015 game-over screen; it keeps its place in the mini-game until it is built.
 class TarrowbyAndroid_VDay2015_StateGameOver : public StatePlaceholder {
   public:
-    explicit TarrowbyAndroid_VDay2015_StateGameOver(plat::Container* parent) : StatePlaceholder(parent, "TarrowbyAndroid_VDay2015_StateGameOver") {}
+    explicit TarrowbyAndroid_VDay2015_StateGameOver(plat::Container* parent)
+        : StatePlaceholder(parent, "TarrowbyAndroid_VDay2015_StateGameOver") {}
 };

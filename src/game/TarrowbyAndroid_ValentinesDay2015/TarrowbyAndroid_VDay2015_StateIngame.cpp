@@ -1,6 +1,5 @@
 #include "TarrowbyAndroid_ValentinesDay2015/TarrowbyAndroid_VDay2015_StateIngame.h"
 
-
 namespace {
 
 TarrowbyAndroid_OfficeIngame::Table makeTable() {
@@ -35,4 +34,5 @@ const TarrowbyAndroid_OfficeIngame::Table& TarrowbyAndroid_VDay2015_StateIngame:
     return table;
 }
 
-TarrowbyAndroid_VDay2015_StateIngame::TarrowbyAndroid_VDay2015_StateIngame(plat::Container* parent) : TarrowbyAndroid_OfficeIngame(parent, TABLE()) {}
+TarrowbyAndroid_VDay2015_StateIngame::TarrowbyAndroid_VDay2015_StateIngame(plat::Container* parent)
+    : TarrowbyAndroid_OfficeIngame(parent, TABLE()) {}

@@ -60,7 +60,9 @@ class FakeMiniGame : public TarrowbyAndroid_OfficeMiniGame {
     TarrowbyAndroid_OfficeIngame* play = nullptr;
 };
 
-inline app::RuntimeConfig config() { return app::RuntimeConfig{}; }
+inline app::RuntimeConfig config() {
+    return app::RuntimeConfig{};
+}
 
 // Leaves the main menu as the map would have, so only the mini-game takes input.
 inline void toMenuAndLeave(app::Runtime& rt) {

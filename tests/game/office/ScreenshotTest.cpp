@@ -16,7 +16,8 @@ TEST(OfficeScreens, DISABLED_Screenshots) {
         office::tapAt(rt, "buttonStart");
         rt.ticks(20);
         rt.screenshot(std::string("/tmp/h9/ingame_") + names[slot] + ".png");
-        auto* play = dynamic_cast<TarrowbyAndroid_OfficeIngame*>(Main::game->state_ingame->state_ingame);
+        auto* play =
+            dynamic_cast<TarrowbyAndroid_OfficeIngame*>(Main::game->state_ingame->state_ingame);
         rt.ticks(slot == 0 ? 120 : slot == 2 ? 165 : slot == 3 ? 190 : 50);
         rt.screenshot(std::string("/tmp/h9/watch_") + names[slot] + ".png");
         office::tapAt(rt, play->tasks_buttons[1]->name);

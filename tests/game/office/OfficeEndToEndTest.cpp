@@ -1,0 +1,106 @@
+#include <algorithm>
+
+#include "OfficeWorld.h"
+#include "TarrowbyAndroid_State/TarrowbyAndroid_StateMap.h"
+#include "TaskUnbuilt.h"
+
+namespace {
+
+using Ingame = TarrowbyAndroid_OfficeIngame;
+using office::tapAt;
+
+struct Case {
+    int slot;
+    const char* prefix;
+    const char* music;
+    int taskSlot;  // a built slot where the board has one, else an unbuilt one
+    bool built;
+    const char* angry;
+};
+
+// Every office mini-game from its entry: the title, Start, a task opened and closed, a task
+// left open when the watcher turns, the catch, and the hand-over to its game-over screen.
+TEST(OfficeEndToEnd, EnterOpenCloseAndGetCaughtInEveryOfficeMiniGame) {
+    const Case cases[] = {{0, "CS", "cs_bgm", 0, true, "sfx_angry"},
+                          {1, "VDay2015", "vday_bgm", 0, false, "sfx_angry_male"},
+                          {2, "ICE", "ice_bgm", 6, true, "sfx_angry_male"},
+                          {3, "VDay2014", "vday_bgm", 4, true, "sfx_angry_male"},
+                          {4, "Cinema2", "cinema_bgm", 0, true, "sfx_angry_male"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        const std::string cls = std::string("TarrowbyAndroid_") + c.prefix;
+        app::Runtime rt{office::config()};
+        office::toMenuAndLeave(rt);
+        rt.dump();
+        MiniGameBase* m = TarrowbyAndroid_MiniGameFactory::start(c.slot);
+        ASSERT_TRUE(m);
+        EXPECT_STREQ(m->className(), (cls + "_MiniGame").c_str());
+        rt.tick();
+        const nlohmann::json first = rt.dump()["sounds"];
+        EXPECT_NE(std::find(first.begin(), first.end(), c.music), first.end());
+        EXPECT_EQ(office::activeSub(rt), cls + "_StateMainMenu");
+        tapAt(rt, "buttonStart");
+        EXPECT_EQ(office::activeSub(rt), cls + "_StateIngame");
+        auto& play = dynamic_cast<Ingame&>(*m->state_ingame);
+
+        // Opened and closed again before the watcher turns: no catch, nothing banked.
+        tapAt(rt, play.tasks_buttons[c.taskSlot]->name);
+        ASSERT_EQ(play.tasks_taskCurrentIndex, c.taskSlot);
+        TaskBase* task = play.tasks_taskCurrent;
+        EXPECT_EQ(dynamic_cast<TaskUnbuilt*>(task) == nullptr, c.built);
+        EXPECT_TRUE(play.tasks_taskbg->visible);
+        office::tapAt(rt, "tasks_buttonClose");
+        EXPECT_EQ(play.tasks_taskCurrentIndex, -1);
+        EXPECT_EQ(play.tasks_doneTotal, 0);
+
+        // Left open when he turns to watch: caught while working.
+        tapAt(rt, play.tasks_buttons[c.taskSlot]->name);
+        int n = 0;
+        while (play.supervisor_state != 4 && n++ < 400) rt.tick();
+        ASSERT_EQ(play.supervisor_state, 4);
+        EXPECT_FALSE(task->isOpen());
+        const nlohmann::json d = rt.dump();
+        int angry = 0;
+        for (const auto& s : d["sounds"]) angry += s == c.angry;
+        EXPECT_EQ(angry, 1);
+        rt.ticks(50);
+        EXPECT_EQ(office::activeSub(rt), cls + "_StateGameOver");
+        EXPECT_EQ(TarrowbyAndroid_Data::ingame_taskdonetotal, 0);
+    }
+}
+
+TEST(OfficeEndToEnd, UnbuiltSlotsShowTheirNameAndNeverFinish) {
+    app::Runtime rt{office::config()};
+    office::toMenuAndLeave(rt);
+    MiniGameBase* m = TarrowbyAndroid_MiniGameFactory::start(1);
+    tapAt(rt, "buttonStart");
+    auto& play = dynamic_cast<Ingame&>(*m->state_ingame);
+    tapAt(rt, play.tasks_buttons[6]->name);
+    const nlohmann::json card = rt.find("label");
+    bool named = false;
+    for (const auto& o : card)
+        named |= o.value("text", "") == "TarrowbyAndroid_VDay2015_TaskMaze \u2014 coming soon";
+    EXPECT_TRUE(named) << card.dump();
+    rt.ticks(40);
+    EXPECT_FALSE(play.tasks_taskCurrent->task_isDone);
+}
+
+TEST(OfficeEndToEnd, HomeLeavesForTheMapAndReplayStartsAFreshGame) {
+    app::Runtime rt{office::config()};
+    office::toMenuAndLeave(rt);
+    MiniGameBase* m = TarrowbyAndroid_MiniGameFactory::start(0);
+    tapAt(rt, "buttonStart");
+    auto& play = dynamic_cast<Ingame&>(*m->state_ingame);
+    rt.ticks(30);
+    tapAt(rt, "button_pause");
+    tapAt(rt, "buttonReplay");
+    EXPECT_EQ(play.ingame_isActive, 0);
+    EXPECT_EQ(play.ingame_timecounter, 180000 - 40);
+    EXPECT_EQ(play.supervisor_mc->x, -1400 + 8);
+    tapAt(rt, "button_pause");
+    tapAt(rt, "buttonHome");
+    EXPECT_EQ(m->state, StateBase::STATE_IDLE);
+    EXPECT_EQ(Main::game->state_map->state, StateBase::STATE_ACTIVE);
+}
+
+}  // namespace
