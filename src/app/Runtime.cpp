@@ -359,15 +359,21 @@ std::string Runtime::service(const std::vector<std::string>& words) {
 
 bool Runtime::screenshot(const std::string& path) {
     plat::Renderer& r = impl_->ensureRenderer();
+    r.setDraftsAllowed(false);
     r.render(impl_->stage);
     return r.saveScreenshot(path);
 }
 
-void Runtime::renderFrame() { impl_->ensureRenderer().render(impl_->stage); }
+void Runtime::renderFrame() {
+    plat::Renderer& r = impl_->ensureRenderer();
+    r.setDraftsAllowed(true);
+    r.render(impl_->stage);
+}
 
 void Runtime::present() {
     if (!impl_->window) return;
     plat::Renderer& r = impl_->ensureRenderer();
+    r.setDraftsAllowed(true);
     r.render(impl_->stage);
     r.present();
 }

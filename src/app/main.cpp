@@ -9,6 +9,7 @@
 #include "Options.h"
 #include "Runtime.h"
 #include "ScriptRunner.h"
+#include "platform/library/Library.h"
 #include "platform/services/ServiceEvents.h"
 
 namespace {
@@ -52,7 +53,7 @@ private:
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto opts = app::parseOptions(args, error);
@@ -119,4 +120,15 @@ int main(int argc, char** argv) {
         std::cerr << "tarrowby: could not write " << opts->screenshot << "\n";
     }
     return status;
+}
+
+int main(int argc, char** argv) {
+    // A screen that names a symbol the library lacks is a programming error in our own files:
+    // it stops the run with one line naming it, like a malformed asset at start-up.
+    try {
+        return run(argc, argv);
+    } catch (const plat::AssetError& e) {
+        std::cerr << "tarrowby: " << e.what() << "\n";
+        return 1;
+    }
 }

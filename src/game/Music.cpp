@@ -29,9 +29,15 @@ void Music::start(double fromMs) {
     // event queue, so the shared slot is filled by then.
     auto id = std::make_shared<int>(0);
     std::weak_ptr<Music*> weak = self_;
-    int voice = device()->play(sound_, fromMs, soundTransform.value_or(1.0), [weak, id]() {
-        if (auto self = weak.lock()) (*self)->completed(*id);
-    });
+    // A loop from the start repeats inside the device, seamlessly; one resumed mid-way plays to
+    // its end and then starts again from the beginning here.
+    const bool deviceLoops = isLooping && fromMs <= 0;
+    int voice = device()->play(
+        sound_, fromMs, soundTransform.value_or(1.0),
+        [weak, id]() {
+            if (auto self = weak.lock()) (*self)->completed(*id);
+        },
+        deviceLoops);
     *id = voice;
     soundChannel = voice;
     // A sound that cannot start (no free voice) counts as finished.

@@ -83,8 +83,8 @@ TarrowbyAndroid_OfficeResult::TarrowbyAndroid_OfficeResult(plat::Container* pare
 
     bg = makeClip(table.background, "bg", 0, 0);
     buttonSound = makeClip("ingame_main_buttonsound", "buttonSound", 55 - wp, 55 - hp);
-    buttonHome = makeClip(table.isCongratulations ? "mainmenu_next" : "mainmenu_home",
-                          "buttonHome", 480 + wp / 2, 725 + hp);
+    buttonHome = makeClip(table.isCongratulations ? "mainmenu_next" : "mainmenu_home", "buttonHome",
+                          480 + wp / 2, 725 + hp);
     buttonReplay = makeClip("mainmenu_replay", "buttonReplay", 300 + wp, 725 + hp);
     buttonPlaymoregames = makeClip("mainmenu_more", "buttonPlaymoregames", -wp, 665 + hp);
     stars = makeClip("map_stars", "stars", 170, 295);
@@ -92,7 +92,8 @@ TarrowbyAndroid_OfficeResult::TarrowbyAndroid_OfficeResult(plat::Container* pare
     ads_containerback.name = "ads_containerback";
     ads_container.name = "ads_container";
     for (int i = 0; i < ADS_TOTAL; ++i) {
-        ads_mc.push_back(makeClip("mainmenu_ads", "ads_mc" + std::to_string(i), 310, 175 + 185 * i));
+        ads_mc.push_back(
+            makeClip("mainmenu_ads", "ads_mc" + std::to_string(i), 310, 175 + 185 * i));
         ads_container.addChild(ads_mc.back().get());
     }
 

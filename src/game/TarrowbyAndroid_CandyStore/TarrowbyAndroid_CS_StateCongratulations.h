@@ -1,10 +1,10 @@
 #pragma once
 
-#include "StatePlaceholder.h"
+#include "TarrowbyAndroid_OfficeResult.h"
 
-// The Candy Store congratulations screen; it keeps its place in the mini-game until it is built.
-class TarrowbyAndroid_CS_StateCongratulations : public StatePlaceholder {
+// The Candy Store congratulations screen.
+class TarrowbyAndroid_CS_StateCongratulations : public TarrowbyAndroid_OfficeResult {
   public:
     explicit TarrowbyAndroid_CS_StateCongratulations(plat::Container* parent)
-        : StatePlaceholder(parent, "TarrowbyAndroid_CS_StateCongratulations") {}
+        : TarrowbyAndroid_OfficeResult(parent, TABLE(0, true)) {}
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "StatePlaceholder.h"
+#include "TarrowbyAndroid_OfficeResult.h"
 
-// The Candy Store game-over screen; it keeps its place in the mini-game until it is built.
-class TarrowbyAndroid_CS_StateGameOver : public StatePlaceholder {
+// The Candy Store game-over screen.
+class TarrowbyAndroid_CS_StateGameOver : public TarrowbyAndroid_OfficeResult {
   public:
     explicit TarrowbyAndroid_CS_StateGameOver(plat::Container* parent)
-        : StatePlaceholder(parent, "TarrowbyAndroid_CS_StateGameOver") {}
+        : TarrowbyAndroid_OfficeResult(parent, TABLE(0, false)) {}
 };

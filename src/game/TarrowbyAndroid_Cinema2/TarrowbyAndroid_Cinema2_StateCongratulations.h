@@ -1,10 +1,10 @@
 #pragma once
 
-#include "StatePlaceholder.h"
+#include "TarrowbyAndroid_OfficeResult.h"
 
-// The Cinema 2 congratulations screen; it keeps its place in the mini-game until it is built.
-class TarrowbyAndroid_Cinema2_StateCongratulations : public StatePlaceholder {
+// The Cinema 2 congratulations screen: Next leads on to the ending.
+class TarrowbyAndroid_Cinema2_StateCongratulations : public TarrowbyAndroid_OfficeResult {
   public:
     explicit TarrowbyAndroid_Cinema2_StateCongratulations(plat::Container* parent)
-        : StatePlaceholder(parent, "TarrowbyAndroid_Cinema2_StateCongratulations") {}
+        : TarrowbyAndroid_OfficeResult(parent, TABLE(4, true)) {}
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "StatePlaceholder.h"
+#include "TarrowbyAndroid_OfficeResult.h"
 
-// The Cinema 2 game-over screen; it keeps its place in the mini-game until it is built.
-class TarrowbyAndroid_Cinema2_StateGameOver : public StatePlaceholder {
+// The Cinema 2 game-over screen; the last office entry, so it opens no other.
+class TarrowbyAndroid_Cinema2_StateGameOver : public TarrowbyAndroid_OfficeResult {
   public:
     explicit TarrowbyAndroid_Cinema2_StateGameOver(plat::Container* parent)
-        : StatePlaceholder(parent, "TarrowbyAndroid_Cinema2_StateGameOver") {}
+        : TarrowbyAndroid_OfficeResult(parent, TABLE(4, false)) {}
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "StatePlaceholder.h"
+#include "TarrowbyAndroid_OfficeResult.h"
 
-// The Ice Skating congratulations screen; it keeps its place in the mini-game until it is built.
-class TarrowbyAndroid_ICE_StateCongratulations : public StatePlaceholder {
+// The Ice Skating congratulations screen.
+class TarrowbyAndroid_ICE_StateCongratulations : public TarrowbyAndroid_OfficeResult {
   public:
     explicit TarrowbyAndroid_ICE_StateCongratulations(plat::Container* parent)
-        : StatePlaceholder(parent, "TarrowbyAndroid_ICE_StateCongratulations") {}
+        : TarrowbyAndroid_OfficeResult(parent, TABLE(2, true)) {}
 };

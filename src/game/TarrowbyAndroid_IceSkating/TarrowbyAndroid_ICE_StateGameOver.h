@@ -1,10 +1,10 @@
 #pragma once
 
-#include "StatePlaceholder.h"
+#include "TarrowbyAndroid_OfficeResult.h"
 
-// The Ice Skating game-over screen; it keeps its place in the mini-game until it is built.
-class TarrowbyAndroid_ICE_StateGameOver : public StatePlaceholder {
+// The Ice Skating game-over screen.
+class TarrowbyAndroid_ICE_StateGameOver : public TarrowbyAndroid_OfficeResult {
   public:
     explicit TarrowbyAndroid_ICE_StateGameOver(plat::Container* parent)
-        : StatePlaceholder(parent, "TarrowbyAndroid_ICE_StateGameOver") {}
+        : TarrowbyAndroid_OfficeResult(parent, TABLE(2, false)) {}
 };

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "StateBase.h"
+#include "TarrowbyAndroid_StoryPage.h"
 
-// Stands in the state list until its screen is built.
-class TarrowbyAndroid_StateEnding : public StateBase {
-public:
-    explicit TarrowbyAndroid_StateEnding(plat::Container* parent) : StateBase(parent) { displayContainer.name = "TarrowbyAndroid_StateEnding"; }
-    const char* className() const override { return "TarrowbyAndroid_StateEnding"; }
+// The story's closing page after Cinema 2 is won: Home and the back key both lead to the map.
+class TarrowbyAndroid_StateEnding : public TarrowbyAndroid_StoryPage {
+  public:
+    explicit TarrowbyAndroid_StateEnding(plat::Container* parent);
+
+    // The page's one button, Home.
+    plat::Clip* buttonHome = nullptr;
 };

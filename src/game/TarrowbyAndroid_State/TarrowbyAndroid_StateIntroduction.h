@@ -1,10 +1,13 @@
 #pragma once
 
-#include "StateBase.h"
+#include "TarrowbyAndroid_StoryPage.h"
 
-// Stands in the state list until its screen is built.
-class TarrowbyAndroid_StateIntroduction : public StateBase {
-public:
-    explicit TarrowbyAndroid_StateIntroduction(plat::Container* parent) : StateBase(parent) { displayContainer.name = "TarrowbyAndroid_StateIntroduction"; }
-    const char* className() const override { return "TarrowbyAndroid_StateIntroduction"; }
+// The story's opening page between the main menu and the map: Start leads to the map, the back
+// key returns to the main menu.
+class TarrowbyAndroid_StateIntroduction : public TarrowbyAndroid_StoryPage {
+  public:
+    explicit TarrowbyAndroid_StateIntroduction(plat::Container* parent);
+
+    // The page's one button, Start.
+    plat::Clip* buttonStart = nullptr;
 };

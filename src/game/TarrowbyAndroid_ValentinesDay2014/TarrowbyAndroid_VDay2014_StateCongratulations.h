@@ -1,11 +1,10 @@
 #pragma once
 
-#include "StatePlaceholder.h"
+#include "TarrowbyAndroid_OfficeResult.h"
 
-// The Valentine's Day 2014 congratulations screen; it keeps its place in the mini-game until it is
-// built.
-class TarrowbyAndroid_VDay2014_StateCongratulations : public StatePlaceholder {
+// The Valentine's Day 2014 congratulations screen.
+class TarrowbyAndroid_VDay2014_StateCongratulations : public TarrowbyAndroid_OfficeResult {
   public:
     explicit TarrowbyAndroid_VDay2014_StateCongratulations(plat::Container* parent)
-        : StatePlaceholder(parent, "TarrowbyAndroid_VDay2014_StateCongratulations") {}
+        : TarrowbyAndroid_OfficeResult(parent, TABLE(3, true)) {}
 };

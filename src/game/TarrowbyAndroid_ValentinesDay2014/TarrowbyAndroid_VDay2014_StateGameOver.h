@@ -1,10 +1,10 @@
 #pragma once
 
-#include "StatePlaceholder.h"
+#include "TarrowbyAndroid_OfficeResult.h"
 
-// The Valentine's Day 2014 game-over screen; it keeps its place in the mini-game until it is built.
-class TarrowbyAndroid_VDay2014_StateGameOver : public StatePlaceholder {
+// The Valentine's Day 2014 game-over screen.
+class TarrowbyAndroid_VDay2014_StateGameOver : public TarrowbyAndroid_OfficeResult {
   public:
     explicit TarrowbyAndroid_VDay2014_StateGameOver(plat::Container* parent)
-        : StatePlaceholder(parent, "TarrowbyAndroid_VDay2014_StateGameOver") {}
+        : TarrowbyAndroid_OfficeResult(parent, TABLE(3, false)) {}
 };

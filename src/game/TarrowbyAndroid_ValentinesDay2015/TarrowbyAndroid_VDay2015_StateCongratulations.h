@@ -1,11 +1,11 @@
 #pragma once
 
-#include "StatePlaceholder.h"
+#include "TarrowbyAndroid_OfficeResult.h"
 
-// The Valentine's Day 2015 congratulations screen; it keeps its place in the mini-game until it is
-// built.
-class TarrowbyAndroid_VDay2015_StateCongratulations : public StatePlaceholder {
+// The Valentine's Day 2015 congratulations screen; opening Ice Skating asks the map for the rating
+// prompt.
+class TarrowbyAndroid_VDay2015_StateCongratulations : public TarrowbyAndroid_OfficeResult {
   public:
     explicit TarrowbyAndroid_VDay2015_StateCongratulations(plat::Container* parent)
-        : StatePlaceholder(parent, "TarrowbyAndroid_VDay2015_StateCongratulations") {}
+        : TarrowbyAndroid_OfficeResult(parent, TABLE(1, true)) {}
 };

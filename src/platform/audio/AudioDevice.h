@@ -19,9 +19,10 @@ class AudioDevice {
     // Starts a sound from startMs at volume 0..1; returns a voice id > 0, or 0 when it cannot
     // start (no free voice of the 16, unknown sound). onComplete runs on the game thread (posted
     // through the EventQueue given at construction) when the voice reaches its end; never after
-    // stop(voice).
+    // stop(voice). A looping voice goes back to its start by itself, without a gap, and never
+    // completes.
     virtual int play(const std::string& sound, double startMs, double volume,
-                     std::function<void()> onComplete) = 0;
+                     std::function<void()> onComplete, bool loop = false) = 0;
     virtual void stop(int voice) = 0;
     virtual void setVolume(int voice, double volume) = 0;
     virtual double positionMs(int voice) const = 0;  // playing position of a live voice, else 0

@@ -113,7 +113,7 @@ void MixerAudioDevice::applyVolume(int channel) {
 }
 
 int MixerAudioDevice::play(const std::string& sound, double startMs, double volume,
-                           std::function<void()> onComplete) {
+                           std::function<void()> onComplete, bool loop) {
     if (!open_) return 0;
     int channel = 0;
     while (channel < kMaxVoices && voices_[channel].id != 0) ++channel;
@@ -140,9 +140,11 @@ int MixerAudioDevice::play(const std::string& sound, double startMs, double volu
     v.startTicks = SDL_GetTicks64();
     v.volume = std::clamp(volume, 0.0, 1.0);
     v.onComplete = std::move(onComplete);
+    // Only a voice from the very start can loop in the mixer: it repeats the whole chunk.
+    v.loop = loop && offset == 0;
     playing_[channel].store(v.id);
     applyVolume(channel);
-    if (Mix_PlayChannel(channel, chunk, 0) < 0) {
+    if (Mix_PlayChannel(channel, chunk, v.loop ? -1 : 0) < 0) {
         release(channel);
         return 0;
     }
@@ -171,6 +173,7 @@ double MixerAudioDevice::positionMs(int voice) const {
     if (channel < 0) return 0;
     const Voice& v = voices_[channel];
     double elapsed = static_cast<double>(SDL_GetTicks64() - v.startTicks);
+    if (v.loop && v.durationMs > 0) return std::fmod(elapsed, v.durationMs);
     return std::min(v.durationMs, v.startMs + elapsed);
 }
 

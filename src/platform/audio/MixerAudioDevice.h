@@ -35,7 +35,7 @@ class MixerAudioDevice : public AudioDevice {
 
     bool hasAudio() const override { return open_; }
     int play(const std::string& sound, double startMs, double volume,
-             std::function<void()> onComplete) override;
+             std::function<void()> onComplete, bool loop = false) override;
     void stop(int voice) override;
     void setVolume(int voice, double volume) override;
     // Time since the start plus the start offset, clamped to the sound's length.
@@ -54,6 +54,7 @@ class MixerAudioDevice : public AudioDevice {
         std::uint64_t startTicks = 0;
         double volume = 1;
         std::function<void()> onComplete;
+        bool loop = false;
     };
 
     static void channelFinished(int channel);

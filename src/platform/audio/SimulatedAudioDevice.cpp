@@ -1,5 +1,7 @@
 #include "platform/audio/SimulatedAudioDevice.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "platform/EventQueue.h"
@@ -11,7 +13,7 @@ SimulatedAudioDevice::SimulatedAudioDevice(const SoundLibrary& sounds, EventQueu
     : sounds_(sounds), events_(events), self_(std::make_shared<SimulatedAudioDevice*>(this)) {}
 
 int SimulatedAudioDevice::play(const std::string& sound, double startMs, double volume,
-                               std::function<void()> onComplete) {
+                               std::function<void()> onComplete, bool loop) {
     if (!sounds_.has(sound) || voices_.size() >= static_cast<std::size_t>(kMaxVoices)) return 0;
     Voice v;
     v.id = nextId_++;
@@ -20,6 +22,7 @@ int SimulatedAudioDevice::play(const std::string& sound, double startMs, double 
     v.positionMs = std::clamp(startMs, 0.0, v.durationMs);
     v.volume = std::clamp(volume, 0.0, 1.0);
     v.onComplete = std::move(onComplete);
+    v.loop = loop && v.durationMs > 0;
     voices_.push_back(std::move(v));
     noteStarted(sound);
     return voices_.back().id;
@@ -57,6 +60,7 @@ void SimulatedAudioDevice::advance(double ms) {
     for (auto& v : voices_) {
         if (v.ended) continue;
         v.positionMs += ms;
+        if (v.loop) v.positionMs = std::fmod(v.positionMs, v.durationMs);
         if (v.positionMs < v.durationMs) continue;
         v.positionMs = v.durationMs;
         v.ended = true;

@@ -19,7 +19,7 @@ class SimulatedAudioDevice : public AudioDevice {
 
     bool hasAudio() const override { return true; }
     int play(const std::string& sound, double startMs, double volume,
-             std::function<void()> onComplete) override;
+             std::function<void()> onComplete, bool loop = false) override;
     void stop(int voice) override;
     void setVolume(int voice, double volume) override;
     double positionMs(int voice) const override;
@@ -41,6 +41,7 @@ class SimulatedAudioDevice : public AudioDevice {
         double positionMs = 0;
         double volume = 1;
         bool ended = false;
+        bool loop = false;
         std::function<void()> onComplete;
     };
 

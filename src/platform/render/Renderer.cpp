@@ -31,6 +31,8 @@ constexpr double kMaxTexturePixels = 12.0 * 1024 * 1024;
 constexpr double kMaxObjectScale = 4.0;
 constexpr double kMinObjectScale = 1.0 / 64;
 constexpr int kMaxTextPixelSize = 400;
+// Frames above this many pixels get a half-resolution draft first when drafts are allowed.
+constexpr double kDraftPixels = 1.5 * 1024 * 1024;
 
 // Where a local box lands on screen, as SDL can draw it: a rectangle rotated about its centre,
 // mirrored by flips. Nested non-uniform scales with rotation can shear, which SDL cannot draw;
@@ -172,6 +174,7 @@ double Renderer::currentPixelScale() const {
 
 void Renderer::render(const Stage& stage) {
     cache_->beginFrame();
+    refinedThisFrame_ = false;
     stats_.draws = 0;
     pixelScale_ = stage.pixelScale();
     SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
@@ -269,25 +272,29 @@ const TextureCache::Entry* Renderer::frameEntry(const std::shared_ptr<const Symb
     TextureCache::Key key{TextureCache::Kind::Frame, &s, static_cast<std::uint64_t>(f),
                           std::bit_cast<std::uint64_t>(ts)};
     if (TextureCache::Entry* e = cache_->find(key)) {
-        if (!e->owner.expired()) return e;
+        bool refineNow = e->draft && (!draftsAllowed_ || !refinedThisFrame_);
+        if (!e->owner.expired() && !refineNow) return e;
+        if (refineNow && draftsAllowed_) refinedThisFrame_ = true;
     }
     TextureCache::Entry e;
     e.owner = symbol;
     e.hasOwner = true;
     int w = std::max(1, static_cast<int>(std::lround(s.width * ts)));
     int h = std::max(1, static_cast<int>(std::lround(s.height * ts)));
+    e.draft = draftsAllowed_ && static_cast<double>(w) * h > kDraftPixels;
     Rect box = s.drawingBox();
     // The texture spans whole pixels; its box is widened to match, so a frame drawn at its own
     // bucket maps one texel to one screen pixel.
     e.local = {box.x, box.y, w / ts, h / ts};
-    if (SDL_Surface* raster = SvgRasterizer::rasterize(s.frameSvg(f), w, h)) {
+    const int rw = e.draft ? std::max(1, w / 2) : w, rh = e.draft ? std::max(1, h / 2) : h;
+    if (SDL_Surface* raster = SvgRasterizer::rasterize(s.frameSvg(f), rw, rh)) {
         e.texture = makeTexture(raster, true);
         SDL_FreeSurface(raster);
     }
     if (e.texture) {
-        e.width = w;
-        e.height = h;
-        e.bytes = static_cast<std::size_t>(w) * h * 4;
+        e.width = rw;
+        e.height = rh;
+        e.bytes = static_cast<std::size_t>(rw) * rh * 4;
     }
     ++stats_.frameRasters;
     return &cache_->insert(key, std::move(e));

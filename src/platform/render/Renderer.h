@@ -43,6 +43,10 @@ class Renderer {
 
     // Clears to the background and draws the whole tree. Does not present.
     void render(const Stage& stage);
+    // With drafts allowed, a large frame seen for the first time is rasterised quickly at half
+    // resolution and refined in a later frame (one refinement a frame), so a screen's first
+    // frame appears without waiting for every big drawing. Screenshots render without drafts.
+    void setDraftsAllowed(bool allowed) { draftsAllowed_ = allowed; }
     // Shows the composed frame in the window (no-op headless).
     void present();
     // Writes the last composed frame as PNG. In a window, call it before present().
@@ -106,6 +110,8 @@ class Renderer {
     int maxTextureSide_ = 4096;
     int outW_ = 0, outH_ = 0;  // output size, read once per render
     Stats stats_;
+    bool draftsAllowed_ = false;
+    bool refinedThisFrame_ = false;
 };
 
 }  // namespace plat

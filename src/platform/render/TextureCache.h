@@ -43,6 +43,8 @@ class TextureCache {
         std::string stampText;
         std::uint64_t stampLayout = 0;  // where the lines sit and how they are set
         std::uint64_t lastFrame = 0;
+        // A quick low-resolution raster standing in until the full one is made.
+        bool draft = false;
     };
 
     explicit TextureCache(std::size_t budgetBytes = kDefaultBudget);

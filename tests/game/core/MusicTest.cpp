@@ -70,7 +70,15 @@ TEST_F(MusicTest, ALoopingSoundStartsAgainAtItsEnd) {
     rt.ticks(ticksOf("sfx_click"));
     EXPECT_TRUE(m.isPlaying);
     EXPECT_FALSE(m.isDonePlaying);
-    EXPECT_EQ(started().size(), 1u);
+    // The device repeats it without a gap: no new voice, and the position came round again.
+    EXPECT_TRUE(started().empty());
+    m.pause();
+    EXPECT_LT(m.position, 80);
+    // Resumed mid-way, it plays to its end once and then loops from the start again.
+    m.resume();
+    rt.ticks(ticksOf("sfx_click"));
+    EXPECT_TRUE(m.isPlaying);
+    EXPECT_EQ(started().size(), 2u);
 }
 
 TEST(MusicWithoutAudio, DoesNothing) {

@@ -104,3 +104,23 @@ TEST(OfficeEndToEnd, HomeLeavesForTheMapAndReplayStartsAFreshGame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KissingWrapper, OpensOnTheTrophyRoomFromTheTrophyEntryElseOnItsTitle) {
+    for (int slot : {5, 6}) {
+        app::Runtime rt{office::config()};
+        office::toMenuAndLeave(rt);
+        rt.dump();
+        MiniGameBase* m = TarrowbyAndroid_MiniGameFactory::start(slot);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->state_list.size(), 6u);
+        EXPECT_EQ(office::activeSub(rt), slot == 6 ? "TarrowbyAndroid_Kissing_StateTrophy"
+                                                   : "TarrowbyAndroid_Kissing_StateMainMenu");
+        EXPECT_FALSE(m->sound_bgm->soundTransform.has_value());  // full volume
+        m->onExit();
+        EXPECT_FALSE(m->sound_bgm->isPlaying);
+    }
+}
+
+}  // namespace

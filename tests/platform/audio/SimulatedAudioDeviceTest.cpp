@@ -42,6 +42,17 @@ class SimulatedAudio : public ::testing::Test {
     int completions_ = 0;
 };
 
+TEST_F(SimulatedAudio, ALoopingVoiceWrapsAroundAndNeverCompletes) {
+    int voice = device_.play("beep", 0, 1.0, [this]() { ++completions_; }, true);
+    ASSERT_GT(voice, 0);
+    for (int i = 0; i < 3; ++i) tick();  // 120 ms into a 100 ms sound
+    EXPECT_EQ(completions_, 0);
+    EXPECT_TRUE(device_.isLive(voice));
+    EXPECT_DOUBLE_EQ(device_.positionMs(voice), 20);
+    device_.stop(voice);
+    EXPECT_FALSE(device_.isLive(voice));
+}
+
 TEST_F(SimulatedAudio, CompletesOnceAfterItsDurationThroughTheQueue) {
     EXPECT_TRUE(device_.hasAudio());
     int voice = playCounting("beep");

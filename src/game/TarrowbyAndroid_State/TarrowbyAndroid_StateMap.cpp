@@ -1,0 +1,308 @@
+#include "TarrowbyAndroid_State/TarrowbyAndroid_StateMap.h"
+
+#include <functional>
+#include <string>
+
+#include "Main.h"
+#include "MiniGameBase.h"
+#include "TarrowbyAndroid_Data.h"
+#include "TarrowbyAndroid_Game.h"
+#include "TarrowbyAndroid_MiniGameFactory.h"
+#include "TarrowbyAndroid_State/TarrowbyAndroid_StateMainmenu.h"
+#include "platform/library/Library.h"
+#include "platform/services/LinkService.h"
+#include "platform/services/Services.h"
+
+using Data = TarrowbyAndroid_Data;
+
+// One entry of the map: its icon, the stars beneath it and how it starts.
+struct Map_MiniGame {
+    Map_MiniGame(std::unique_ptr<plat::Clip> icon, plat::Container* layer, int x, int y,
+                 std::function<void()> start, bool showStars)
+        : mc(std::move(icon)),
+          containerMC(layer),
+          positionX(x),
+          positionY(y),
+          isShowStars(showStars),
+          createCallFunction(std::move(start)) {
+        mc->x = x;
+        mc->y = y;
+        layer->addChild(mc.get());
+        mc->gotoAndStop(1);
+        stars = plat::newClip("map_stars");
+        stars->x = x;
+        stars->y = y + 95;
+        layer->addChild(stars.get());
+        stars->gotoAndStop(1);
+        stars->visible = false;
+    }
+
+    std::unique_ptr<plat::Clip> mc;
+    std::unique_ptr<plat::Clip> stars;
+    plat::Container* containerMC;
+    int positionX;
+    int positionY;
+    bool isShowStars;
+    std::function<void()> createCallFunction;
+};
+
+namespace {
+
+struct EntryRow {
+    const char* symbol;
+    int x, y;
+    bool showStars;
+};
+// Slot order: the five office games on the path, then the kissing game and its trophy room.
+constexpr EntryRow kEntries[Data::MAP_TOTAL] = {
+    {"map_game_candystore", 140, 575, true}, {"map_game_valentineday2015", 510, 575, true},
+    {"map_game_iceskating", 390, 445, true}, {"map_game_valentineday2014", 90, 365, true},
+    {"map_game_cinema2", 270, 250, true},    {"map_game_bonus", 480, 145, false},
+    {"map_game_award", 260, 65, false}};
+
+std::unique_ptr<plat::Clip> makeClip(const char* symbol, const std::string& name, double x,
+                                     double y) {
+    auto clip = plat::newClip(symbol);
+    clip->name = name;
+    clip->x = x;
+    clip->y = y;
+    return clip;
+}
+
+bool hits(const std::unique_ptr<plat::Clip>& clip, int x, int y) {
+    return clip && clip->hitTestPoint(x, y);
+}
+
+}  // namespace
+
+TarrowbyAndroid_StateMap::TarrowbyAndroid_StateMap(plat::Container* parent) : StateBase(parent) {
+    displayContainer.name = "TarrowbyAndroid_StateMap";
+    const int wp = Data::SCREEN_WIDTHPLUS;
+    const int hp = Data::SCREEN_HEIGHTPLUS;
+
+    bg = makeClip("map_bg", "map_bg", 0, 0);
+    for (int k = 0; k < Data::MAP_TOTAL; ++k) {
+        plat::Clip* point = bg->childClip("object" + std::to_string(k));
+        if (point) point->gotoAndStop(1);
+        minigame_mapPoints.push_back(point);
+    }
+    displayContainer.addChild(bg.get());
+
+    minigame_container.name = "minigame_container";
+    displayContainer.addChild(&minigame_container);
+    for (int k = 0; k < Data::MAP_TOTAL; ++k) {
+        const EntryRow& row = kEntries[k];
+        auto icon = plat::newClip(row.symbol);
+        icon->name = row.symbol;
+        minigame_data.push_back(std::make_unique<Map_MiniGame>(
+            std::move(icon), &minigame_container, row.x, row.y, [this, k] { entry_start(k); },
+            row.showStars));
+        minigame_data.back()->stars->name = "stars" + std::to_string(k);
+    }
+
+    effects_container.name = "effects_container";
+    displayContainer.addChild(&effects_container);
+    front = makeClip("map_front", "map_front", 0, 0);
+    displayContainer.addChild(front.get());
+
+    buttonPlaymoregames = makeClip("mainmenu_more", "buttonPlaymoregames", -wp, 665 + hp);
+    buttonSound = makeClip("ingame_main_buttonsound", "buttonSound", 55 - wp, 55 - hp);
+    buttonHome = makeClip("mainmenu_home", "buttonHome", 300 + wp / 2, 725 + hp);
+    buttonAwards = makeClip("mainmenu_awards", "buttonAwards", 480 + wp, 725 + hp);
+    buttonUnlock = makeClip("mainmenu_unlock", "buttonUnlock", 400, 60);
+    displayContainer.addChild(buttonPlaymoregames.get());
+    displayContainer.addChild(buttonSound.get());
+    displayContainer.addChild(buttonAwards.get());
+    displayContainer.addChild(buttonHome.get());
+
+    sound_sfx_honking = std::make_unique<Music>("sfx_honking");
+}
+
+TarrowbyAndroid_StateMap::~TarrowbyAndroid_StateMap() = default;
+
+plat::Clip* TarrowbyAndroid_StateMap::entryIcon(int k) const {
+    return minigame_data[static_cast<std::size_t>(k)]->mc.get();
+}
+
+plat::Clip* TarrowbyAndroid_StateMap::entryStars(int k) const {
+    return minigame_data[static_cast<std::size_t>(k)]->stars.get();
+}
+
+void TarrowbyAndroid_StateMap::onEnter() {
+    StateBase::onEnter();
+    buttonSound->gotoAndStop(Data::sound_isPlaying ? 1 : 2);
+    Data::goolgeAnalytics_track("Tarrowby_Map");
+
+    for (auto& fx : effects_mc) effects_container.removeChild(fx.get());
+    effects_mc.clear();
+
+    for (int k = 0; k < Data::MAP_TOTAL; ++k) {
+        Map_MiniGame& e = *minigame_data[static_cast<std::size_t>(k)];
+        plat::Clip* point = minigame_mapPoints[static_cast<std::size_t>(k)];
+        const int lock = Data::achievement_map_lock[static_cast<std::size_t>(k)];
+        if (lock == 0) {
+            e.mc->gotoAndStop(1);
+            e.stars->visible = false;
+            if (point) point->gotoAndStop(1);
+        } else if (lock == 2) {
+            e.mc->gotoAndStop(REVEAL_FRAME_OPEN);
+            if (e.isShowStars) {
+                e.stars->visible = true;
+                e.stars->gotoAndStop(Data::achievement_map_stars[static_cast<std::size_t>(k)] + 1);
+            }
+            if (point) point->gotoAndStop(REVEAL_FRAME_OPEN);
+        }
+    }
+    for (int k = 0; k < Data::MAP_TOTAL; ++k) {
+        if (Data::achievement_map_lock[static_cast<std::size_t>(k)] != 1) continue;
+        Map_MiniGame& e = *minigame_data[static_cast<std::size_t>(k)];
+        e.mc->gotoAndStop(1);
+        effect_add(e.positionX, e.positionY);
+        sound_sfx_honking_play();
+        if (plat::Clip* point = minigame_mapPoints[static_cast<std::size_t>(k)])
+            point->gotoAndStop(1);
+    }
+
+    const bool bonusLocked = Data::achievement_map_lock[5] == 0;
+    if (bonusLocked && !buttonUnlock_isShown) {
+        displayContainer.addChild(buttonUnlock.get());
+        buttonUnlock_isShown = true;
+    } else if (!bonusLocked && buttonUnlock_isShown) {
+        displayContainer.removeChild(buttonUnlock.get());
+        buttonUnlock_isShown = false;
+    }
+
+    ingamestate = WINDOW_NONE;
+    if (Data::rating_open) {
+        Data::rating_open = false;
+        ratingwindow_open();
+    }
+}
+
+void TarrowbyAndroid_StateMap::onExit() {
+    windows_close();
+    StateBase::onExit();
+}
+
+void TarrowbyAndroid_StateMap::update() {
+    for (auto it = effects_mc.begin(); it != effects_mc.end();) {
+        plat::Clip& fx = **it;
+        fx.nextFrame();
+        if (fx.currentFrame() >= fx.totalFrames()) {
+            effects_container.removeChild(&fx);
+            it = effects_mc.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (int k = 0; k < Data::MAP_TOTAL; ++k) {
+        if (Data::achievement_map_lock[static_cast<std::size_t>(k)] != 1) continue;
+        Map_MiniGame& e = *minigame_data[static_cast<std::size_t>(k)];
+        e.mc->nextFrame();
+        if (e.mc->currentFrame() < REVEAL_FRAME_OPEN) continue;
+        e.mc->gotoAndStop(REVEAL_FRAME_OPEN);
+        if (plat::Clip* point = minigame_mapPoints[static_cast<std::size_t>(k)])
+            point->gotoAndStop(REVEAL_FRAME_OPEN);
+        if (e.isShowStars) {
+            e.stars->visible = true;
+            e.stars->gotoAndStop(Data::achievement_map_stars[static_cast<std::size_t>(k)] + 1);
+        }
+        // Saved as the reveal ends, so a reveal cut short plays again on the next visit.
+        Data::achievement_map_lock[static_cast<std::size_t>(k)] = 2;
+        Data::achievement_save();
+    }
+}
+
+void TarrowbyAndroid_StateMap::effect_add(int x, int y) {
+    auto fx = makeClip("map_new", "map_new", x, y);
+    fx->gotoAndStop(1);
+    effects_container.addChild(fx.get());
+    effects_mc.push_back(std::move(fx));
+}
+
+void TarrowbyAndroid_StateMap::sound_sfx_honking_play() {
+    if (Data::sound_isPlaying) sound_sfx_honking->play(false);
+}
+
+bool TarrowbyAndroid_StateMap::mouseUp(int x, int y) {
+    // Taps under a showing house advert belong to it, the closing tap included.
+    if (Data::houseadverts_interstatial_isActive) return false;
+    // While a window is open only its own buttons take taps; none is built yet.
+    if (ingamestate != WINDOW_NONE) return false;
+
+    if (hits(buttonPlaymoregames, x, y)) {
+        Data::sound_sfx_click_play();
+        if (Main::hasPlatform()) {
+            plat::Services* s = Main::platform().services;
+            if (s && s->links) s->links->open(Data::sponsor_plumfieldlink, "_blank");
+        }
+        return false;
+    }
+    if (hits(buttonSound, x, y)) {
+        Data::sound_config(!Data::sound_isPlaying);
+        buttonSound->gotoAndStop(Data::sound_isPlaying ? 1 : 2);
+        return false;
+    }
+    if (hits(buttonHome, x, y)) {
+        Data::sound_sfx_click_play();
+        onExit();
+        if (Main::game && Main::game->state_mainmenu) Main::game->state_mainmenu->onEnter();
+        return false;
+    }
+    if (hits(buttonAwards, x, y)) {
+        awards_open();
+        return false;
+    }
+    if (buttonUnlock_isShown && hits(buttonUnlock, x, y)) {
+        unlockwindow_open();
+        return false;
+    }
+    for (int k = 0; k < Data::MAP_TOTAL; ++k) {
+        if (Data::achievement_map_lock[static_cast<std::size_t>(k)] == 0) continue;
+        Map_MiniGame& e = *minigame_data[static_cast<std::size_t>(k)];
+        if (!e.mc->hitTestPoint(x, y)) continue;
+        if (e.createCallFunction) e.createCallFunction();
+        break;
+    }
+    return false;
+}
+
+void TarrowbyAndroid_StateMap::entry_start(int k) {
+    TarrowbyAndroid_Game* game = Main::game;
+    if (!game) return;
+    Data::sound_sfx_click_play();
+    if (k == 6) Data::trophy_isOpen = true;
+    game->ingameRegister(TarrowbyAndroid_MiniGameFactory::make(k, &game->container_state));
+    onExit();
+    if (Data::sound_bgm) Data::sound_bgm->pause();
+    if (game->state_ingame) game->state_ingame->onEnter();
+    // The trophy room is a look at the shelf, not a game: it takes no interstitial turn.
+    if (k != 6) Data::interstatialAds_call();
+}
+
+void TarrowbyAndroid_StateMap::keyboardDown(plat::KeyEvent& e) {
+    if (Data::houseadverts_interstatial_isActive || !e.back) return;
+    e.handled = true;
+    Data::sound_sfx_click_play();
+    onExit();
+    if (Main::game && Main::game->state_mainmenu) Main::game->state_mainmenu->onEnter();
+}
+
+void TarrowbyAndroid_StateMap::pause(const plat::AppEvent&) {
+    if (Data::sound_bgm) Data::sound_bgm->pause();
+}
+
+void TarrowbyAndroid_StateMap::resume(const plat::AppEvent&) {
+    if (Data::sound_isPlaying && Data::sound_bgm) Data::sound_bgm->resume();
+}
+
+// The award book's screen is not built yet; the button keeps its place and does nothing.
+void TarrowbyAndroid_StateMap::awards_open() {}
+
+// The unlock window is not built yet; the button keeps its place and does nothing.
+void TarrowbyAndroid_StateMap::unlockwindow_open() {}
+
+// The rating window is not built yet: the request is used up and the map keeps its input.
+void TarrowbyAndroid_StateMap::ratingwindow_open() {}
+
+void TarrowbyAndroid_StateMap::windows_close() {}

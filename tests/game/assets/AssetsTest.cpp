@@ -1,0 +1,73 @@
+// Every symbol and sound the code names exists in the library: names written out in the code are
+// checked one by one, and the screens that build names from tables are all constructed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "Main.h"
+#include "MiniGameBase.h"
+#include "TarrowbyAndroid_Game.h"
+#include "TarrowbyAndroid_MiniGameFactory.h"
+#include "app/Runtime.h"
+#include "platform/library/Library.h"
+#include "platform/library/SoundLibrary.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::set<std::string> literals(const std::regex& pattern) {
+    std::set<std::string> out;
+    for (auto& e : fs::recursive_directory_iterator(TARROWBY_SOURCE_DIR "/src/game")) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream in(e.path());
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::string text = ss.str();
+        for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it)
+            out.insert((*it)[1].str());
+    }
+    return out;
+}
+
+TEST(Assets, EveryNamedSymbolAndSoundExists) {
+    app::Runtime rt{app::RuntimeConfig{}};
+    const plat::Library& lib = *Main::platform().library;
+    const plat::SoundLibrary& sounds = *Main::platform().sounds;
+    // Clips are made through newClip and the screens' small helpers around it.
+    auto symbols = literals(std::regex(R"re((?:newClip|makeClip|made)\(\s*"([A-Za-z0-9_]+)")re"));
+    EXPECT_GT(symbols.size(), 20u);
+    for (const std::string& s : symbols) EXPECT_TRUE(lib.has(s)) << "symbol " << s;
+    // Every sound name of the game reads sfx_... or ..._bgm.
+    auto named = literals(std::regex(R"re("(sfx_[a-z0-9_]+|[a-z0-9]*bgm)")re"));
+    EXPECT_GT(named.size(), 3u);
+    for (const std::string& s : named) EXPECT_TRUE(sounds.has(s)) << "sound " << s;
+    for (const std::string& s : sounds.names()) EXPECT_GT(sounds.durationMs(s), 0) << s;
+}
+
+TEST(Assets, EveryMiniGameBuildsAndEntersWithItsArt) {
+    app::Runtime rt{app::RuntimeConfig{}};
+    rt.ticks(80);
+    for (int slot = 0; slot < 7; ++slot) {
+        SCOPED_TRACE("map slot " + std::to_string(slot));
+        std::unique_ptr<MiniGameBase> game =
+            TarrowbyAndroid_MiniGameFactory::make(slot, &Main::game->container_state);
+        ASSERT_NE(game, nullptr);
+        Main::game->ingameRegister(std::move(game));
+        Main::game->state_ingame->onEnter();
+        rt.ticks(3);
+        for (StateBase* sub : Main::game->state_ingame->state_list) {
+            sub->onEnter();
+            rt.ticks(2);
+            sub->onExit();
+        }
+    }
+    Main::game->ingameDeregister();
+    rt.tick();
+}
+
+}  // namespace
