@@ -4,10 +4,12 @@
 //   # expect-missing /json/pointer          that pointer is absent from it
 //   # exit N                                the expected exit status (default 0)
 //   # args --size 1080x1920 ...             extra command-line options
+//   # store NAME KEY <json value>           a progress value saved before the launch
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <array>
+#include <map>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/store/Database.h"
+#include "platform/store/Store.h"
 
 namespace fs = std::filesystem;
 
@@ -28,6 +33,7 @@ struct Expectation {
 };
 
 struct Scenario {
+    std::map<std::string, plat::Store::Values> stores;
     std::vector<Expectation> expectations;
     int exitStatus = 0;
     std::string args;
@@ -64,6 +70,13 @@ Scenario readScenario(const fs::path& file) {
             s.exitStatus = std::stoi(rest);
         } else if (word == "args") {
             s.args = rest;
+        } else if (word == "store") {
+            std::istringstream rs(rest);
+            std::string store, key;
+            rs >> store >> key;
+            std::string value;
+            std::getline(rs, value);
+            s.stores[store][key] = nlohmann::json::parse(trim(value));
         }
     }
     return s;
@@ -85,8 +98,18 @@ TEST_P(ScenarioTest, PlaysAsExpected) {
     // Scripts write screenshots under the working directory; keep them in the build tree.
     fs::path work = fs::path(TARROWBY_BINARY_DIR) / "scenario-out" / GetParam();
     fs::create_directories(work);
-    std::string cmd = "cd '" + work.string() + "' && '" TARROWBY_BINARY_DIR "/tarrowby' --headless --seed 7 --house-ads http://127.0.0.1:9 " +
-                      s.args + " --script '" + script.string() + "' 2>stderr.txt";
+    // Every run starts from the progress the script names, or from none.
+    fs::path data = work / "data";
+    fs::remove_all(data);
+    fs::create_directories(data);
+    {
+        plat::Database db((data / "tarrowby.db").string());
+        for (auto& [name, values] : s.stores) ASSERT_TRUE(plat::Store(db, name).save(values));
+    }
+    std::string cmd = "cd '" + work.string() + "' && '" TARROWBY_BINARY_DIR
+                      "/tarrowby' --headless --seed 7 --house-ads http://127.0.0.1:9 --data-dir '" +
+                      data.string() + "' " + s.args + " --script '" + script.string() +
+                      "' 2>stderr.txt";
     FILE* p = popen(cmd.c_str(), "r");
     ASSERT_NE(p, nullptr);
     std::vector<nlohmann::json> outputs;

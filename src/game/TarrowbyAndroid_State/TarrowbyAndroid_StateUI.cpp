@@ -36,6 +36,8 @@ TarrowbyAndroid_StateUI::TarrowbyAndroid_StateUI(plat::Container* parent) : Stat
     buttonReplay = made("mainmenu_replay", "buttonReplay", 270, 425);
     cleared->visible = false;
     supervisorwarning->visible = false;
+    // Hung a little smaller than drawn, so the sign clears the sound and pause buttons.
+    supervisorwarning->scaleX = supervisorwarning->scaleY = 0.85;
     pauseOverlay->visible = false;
     pauseOverlay->gotoAndStop(1);
     for (plat::Clip* c : {bg.get(), cleared.get(), supervisorwarning.get(), pauseOverlay.get(),
