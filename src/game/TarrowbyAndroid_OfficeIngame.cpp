@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ScreenClip.h"
 #include "Config.h"
 #include "Main.h"
 #include "TarrowbyAndroid_Data.h"
@@ -34,19 +35,6 @@ constexpr int kKissFrames[] = {22, 36, 53, 68, 87, 103, 118};
 
 enum Phase { kAway = 0, kApproaching = 1, kWatching = 2, kLeaving = 3, kCaught = 4 };
 
-std::unique_ptr<plat::Clip> made(const std::string& symbol, const std::string& name, double x,
-                                 double y) {
-    auto clip = plat::newClip(symbol);
-    clip->name = name;
-    clip->x = x;
-    clip->y = y;
-    return clip;
-}
-
-bool hits(const plat::DisplayObject* o, int x, int y) {
-    return o && o->hitTestPoint(x, y);
-}
-
 // The board button of a task: the prefix, "_ingame_task_" and the class name after "Task",
 // lower-cased.
 std::string buttonSymbol(const std::string& prefix, const std::string& taskClass) {
@@ -77,41 +65,41 @@ TarrowbyAndroid_OfficeIngame::TarrowbyAndroid_OfficeIngame(plat::Container* pare
     const int hp = Data::SCREEN_HEIGHTPLUS;
     const std::string& p = table_.prefix;
 
-    bg = made(p + "_ingame_main_bg", "bg", 0, 0);
+    bg = ScreenClip::make(p + "_ingame_main_bg", "bg", 0, 0);
     // Cinema 2's scene has no watcher child: Lev shows only through the overlay and Orla.
     supervisor_mc = bg->childClip("supervisor");
     orla_mc = bg->childClip("orla");
     displayContainer.addChild(bg.get());
 
     tasks_button_container.name = "tasks_button_container";
-    tasks_bg = made("ingame_main_taskbg", "tasks_bg", 35, 425);
+    tasks_bg = ScreenClip::make("ingame_main_taskbg", "tasks_bg", 35, 425);
     tasks_button_container.addChild(tasks_bg.get());
     for (int i = 0; i < TASK_TOTAL; ++i) {
         const double x = i < 3 ? 115 + 150 * i : 50 + 150 * (i - 3);
         const double y = i < 3 ? 600 : 725;
         const std::string symbol = buttonSymbol(p, table_.board[i].taskClass);
-        tasks_buttons.push_back(made(symbol, symbol, x, y));
+        tasks_buttons.push_back(ScreenClip::make(symbol, symbol, x, y));
         tasks_button_container.addChild(tasks_buttons.back().get());
     }
     displayContainer.addChild(&tasks_button_container);
 
-    tasks_taskbg = made("ingame_task_bg", "tasks_taskbg", 0, 0);
+    tasks_taskbg = ScreenClip::make("ingame_task_bg", "tasks_taskbg", 0, 0);
     tasks_taskbg->visible = false;
     displayContainer.addChild(tasks_taskbg.get());
     tasks_container.name = "tasks_container";
     displayContainer.addChild(&tasks_container);
 
-    button_sound = made("ingame_main_buttonsound", "button_sound", 500, 110 - hp);
-    button_pause = made("ingame_main_buttonpause", "button_pause", 550, 68 - hp);
+    button_sound = ScreenClip::make("ingame_main_buttonsound", "button_sound", 500, 110 - hp);
+    button_pause = ScreenClip::make("ingame_main_buttonpause", "button_pause", 550, 68 - hp);
     displayContainer.addChild(button_sound.get());
     displayContainer.addChild(button_pause.get());
-    tasks_buttonClose = made("ingame_task_buttonclose", "tasks_buttonClose", 275, 275);
+    tasks_buttonClose = ScreenClip::make("ingame_task_buttonclose", "tasks_buttonClose", 275, 275);
 
     if (table_.sideGame) {
-        sidegame_workprogressbar_mc = made("cinema2_ingame_main_sidegame_progressbar",
+        sidegame_workprogressbar_mc = ScreenClip::make("cinema2_ingame_main_sidegame_progressbar",
                                            "sidegame_workprogressbar_mc", 0, -0.5 * hp);
         sidegame_workprogressbar_mc->visible = false;
-        sidegame_pointer = made("cinema2_ingame_main_sidegame_pointer", "sidegame_pointer",
+        sidegame_pointer = ScreenClip::make("cinema2_ingame_main_sidegame_pointer", "sidegame_pointer",
                                 kPointerHomeX, kPointerHomeY);
         sidegame_pointer->visible = false;
         displayContainer.addChild(sidegame_workprogressbar_mc.get());
@@ -392,11 +380,11 @@ bool TarrowbyAndroid_OfficeIngame::mouseUp(int x, int y) {
     TarrowbyAndroid_StateUI* o = ui();
     if (ingame_isActive == 1) {
         if (!o) return false;
-        if (hits(o->buttonStart.get(), x, y)) {
+        if (ScreenClip::hits(o->buttonStart.get(), x, y)) {
             ingame_isActive = 0;
             Data::sound_sfx_click_play();
             o->pause_remove();
-        } else if (hits(o->buttonHome.get(), x, y)) {
+        } else if (ScreenClip::hits(o->buttonHome.get(), x, y)) {
             ingame_isActive = 0;
             Data::sound_sfx_click_play();
             o->pause_remove();
@@ -404,7 +392,7 @@ bool TarrowbyAndroid_OfficeIngame::mouseUp(int x, int y) {
             if (Data::sound_isPlaying && Data::sound_bgm) Data::sound_bgm->resume();
             if (Main::game && Main::game->state_map) Main::game->state_map->onEnter();
             if (MiniGameBase* m = minigame()) m->onExit();
-        } else if (hits(o->buttonReplay.get(), x, y)) {
+        } else if (ScreenClip::hits(o->buttonReplay.get(), x, y)) {
             onExit();
             onEnter();
         }
@@ -420,7 +408,7 @@ bool TarrowbyAndroid_OfficeIngame::mouseUp(int x, int y) {
         } else if (!sidegame_isOpen()) {
             for (int i = 0; i < TASK_TOTAL; ++i) {
                 if (tasks_state[i] == 1) continue;
-                if (!hits(tasks_buttons[i].get(), x, y)) continue;
+                if (!ScreenClip::hits(tasks_buttons[i].get(), x, y)) continue;
                 Data::sound_sfx_click_play();
                 if (supervisor_state != kWatching)
                     openTask(i);
@@ -430,7 +418,7 @@ bool TarrowbyAndroid_OfficeIngame::mouseUp(int x, int y) {
             }
         }
     } else if (ingame_state == 1) {
-        if (hits(tasks_buttonClose.get(), x, y)) {
+        if (ScreenClip::hits(tasks_buttonClose.get(), x, y)) {
             bankOrCloseTask();
             if (!table_.sideGame && tasks_doneTotal >= TASK_TOTAL) allDone();
         } else if (tasks_taskCurrent) {
@@ -439,12 +427,12 @@ bool TarrowbyAndroid_OfficeIngame::mouseUp(int x, int y) {
     }
     if (hasLeft()) return false;
 
-    if (hits(button_pause.get(), x, y)) {
+    if (ScreenClip::hits(button_pause.get(), x, y)) {
         Data::sound_sfx_click_play();
         if (o) o->pause_add(true);
         ingame_isActive = 1;
         if (ingame_state == 1) closeTaskUnbanked();
-    } else if (hits(button_sound.get(), x, y)) {
+    } else if (ScreenClip::hits(button_sound.get(), x, y)) {
         Data::sound_config(!Data::sound_isPlaying, false);
         if (Data::sound_isPlaying) {
             if (Music* m = minigameMusic()) m->resume();

@@ -1,5 +1,6 @@
 #include "TarrowbyAndroid_OfficeMainMenu.h"
 
+#include "ScreenClip.h"
 #include "Main.h"
 #include "MiniGameBase.h"
 #include "TarrowbyAndroid_Data.h"
@@ -10,15 +11,6 @@
 namespace {
 
 using Data = TarrowbyAndroid_Data;
-
-std::unique_ptr<plat::Clip> made(const std::string& symbol, const std::string& name, double x,
-                                 double y) {
-    auto clip = plat::newClip(symbol);
-    clip->name = name;
-    clip->x = x;
-    clip->y = y;
-    return clip;
-}
 
 MiniGameBase* minigame() {
     return Main::game ? Main::game->state_ingame : nullptr;
@@ -37,10 +29,10 @@ TarrowbyAndroid_OfficeMainMenu::TarrowbyAndroid_OfficeMainMenu(plat::Container* 
     displayContainer.name = table_.className;
     const double wp = Data::SCREEN_WIDTHPLUS;
     const double hp = Data::SCREEN_HEIGHTPLUS;
-    bg = made(table_.bgSymbol, "bg", 0, 0);
-    buttonStart = made("mainmenu_start", "buttonStart", 450 + 0.5 * wp, 740 + hp);
-    buttonSound = made("ingame_main_buttonsound", "buttonSound", 55 - wp, 55 - hp);
-    buttonBack = made("mainmenu_back", "buttonBack", 80 - 0.5 * wp, 740 + hp);
+    bg = ScreenClip::make(table_.bgSymbol, "bg", 0, 0);
+    buttonStart = ScreenClip::make("mainmenu_start", "buttonStart", 450 + 0.5 * wp, 740 + hp);
+    buttonSound = ScreenClip::make("ingame_main_buttonsound", "buttonSound", 55 - wp, 55 - hp);
+    buttonBack = ScreenClip::make("mainmenu_back", "buttonBack", 80 - 0.5 * wp, 740 + hp);
     displayContainer.addChild(bg.get());
     displayContainer.addChild(buttonStart.get());
     displayContainer.addChild(buttonSound.get());

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ScreenClip.h"
 #include "Main.h"
 #include "MiniGameBase.h"
 #include "TarrowbyAndroid_Data.h"
@@ -41,19 +42,6 @@ const TarrowbyAndroid_OfficeResult::Table kTable[5][2] = {
       "Tarrowby_Cinema2_Congratulations", true, -1, false, true}},
 };
 
-std::unique_ptr<plat::Clip> makeClip(const char* symbol, const std::string& name, double x,
-                                     double y) {
-    auto clip = plat::newClip(symbol);
-    clip->name = name;
-    clip->x = x;
-    clip->y = y;
-    return clip;
-}
-
-bool hits(const std::unique_ptr<plat::Clip>& clip, int x, int y) {
-    return clip && clip->hitTestPoint(x, y);
-}
-
 void openLink(const std::string& url) {
     if (!Main::hasPlatform()) return;
     plat::Services* s = Main::platform().services;
@@ -81,19 +69,19 @@ TarrowbyAndroid_OfficeResult::TarrowbyAndroid_OfficeResult(plat::Container* pare
     const int wp = Data::SCREEN_WIDTHPLUS;
     const int hp = Data::SCREEN_HEIGHTPLUS;
 
-    bg = makeClip(table.background, "bg", 0, 0);
-    buttonSound = makeClip("ingame_main_buttonsound", "buttonSound", 55 - wp, 55 - hp);
-    buttonHome = makeClip(table.isCongratulations ? "mainmenu_next" : "mainmenu_home", "buttonHome",
+    bg = ScreenClip::make(table.background, "bg", 0, 0);
+    buttonSound = ScreenClip::make("ingame_main_buttonsound", "buttonSound", 55 - wp, 55 - hp);
+    buttonHome = ScreenClip::make(table.isCongratulations ? "mainmenu_next" : "mainmenu_home", "buttonHome",
                           480 + wp / 2, 725 + hp);
-    buttonReplay = makeClip("mainmenu_replay", "buttonReplay", 300 + wp, 725 + hp);
-    buttonPlaymoregames = makeClip("mainmenu_more", "buttonPlaymoregames", -wp, 665 + hp);
-    stars = makeClip("map_stars", "stars", 170, 295);
+    buttonReplay = ScreenClip::make("mainmenu_replay", "buttonReplay", 300 + wp, 725 + hp);
+    buttonPlaymoregames = ScreenClip::make("mainmenu_more", "buttonPlaymoregames", -wp, 665 + hp);
+    stars = ScreenClip::make("map_stars", "stars", 170, 295);
     stars->gotoAndStop(1);
     ads_containerback.name = "ads_containerback";
     ads_container.name = "ads_container";
     for (int i = 0; i < ADS_TOTAL; ++i) {
         ads_mc.push_back(
-            makeClip("mainmenu_ads", "ads_mc" + std::to_string(i), 310, 175 + 185 * i));
+            ScreenClip::make("mainmenu_ads", "ads_mc" + std::to_string(i), 310, 175 + 185 * i));
         ads_container.addChild(ads_mc.back().get());
     }
 
@@ -164,7 +152,7 @@ bool TarrowbyAndroid_OfficeResult::mouseUp(int x, int y) {
     // Taps under a showing house advert belong to it, the closing tap included.
     if (Data::houseadverts_interstatial_isActive) return false;
     MiniGameBase* m = minigame();
-    if (hits(buttonSound, x, y)) {
+    if (ScreenClip::hits(buttonSound, x, y)) {
         Data::sound_config(!Data::sound_isPlaying, false);
         if (Data::sound_isPlaying) {
             if (m && m->sound_bgm) m->sound_bgm->resume();
@@ -175,7 +163,7 @@ bool TarrowbyAndroid_OfficeResult::mouseUp(int x, int y) {
         }
         return false;
     }
-    if (hits(buttonHome, x, y)) {
+    if (ScreenClip::hits(buttonHome, x, y)) {
         Data::sound_sfx_click_play();
         StateBase* next = nullptr;
         if (Main::game)
@@ -184,13 +172,13 @@ bool TarrowbyAndroid_OfficeResult::mouseUp(int x, int y) {
         leaveTo(next);
         return false;
     }
-    if (hits(buttonReplay, x, y)) {
+    if (ScreenClip::hits(buttonReplay, x, y)) {
         Data::sound_sfx_click_play();
         onExit();
         if (m && m->state_mainmenu) m->state_mainmenu->onEnter();
         return false;
     }
-    if (hits(buttonPlaymoregames, x, y)) {
+    if (ScreenClip::hits(buttonPlaymoregames, x, y)) {
         Data::sound_sfx_click_play();
         openLink(Data::sponsor_plumfieldlink);
         return false;
@@ -203,7 +191,7 @@ bool TarrowbyAndroid_OfficeResult::releaseOnIcons(int x, int y) {
     const auto& links = Data::houseadverts_icon_imageLinks;
     if (!links || links->empty()) return false;
     for (int i = 0; i < ADS_TOTAL; ++i) {
-        if (!hits(ads_mc[static_cast<std::size_t>(i)], x, y)) continue;
+        if (!ScreenClip::hits(ads_mc[static_cast<std::size_t>(i)], x, y)) continue;
         const int index = ads_indexList[static_cast<std::size_t>(i)];
         // The slot holds a picture only while this screen's layer still has one at its place.
         bool holdsPicture = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "ScreenClip.h"
 #include "Config.h"
 #include "Main.h"
 #include "TarrowbyAndroid_Data.h"
@@ -47,19 +48,6 @@ const std::vector<Popup_Data>& popup_data() {
     return rows;
 }
 
-std::unique_ptr<plat::Clip> makeClip(const char* symbol, const std::string& name, double x,
-                                     double y) {
-    auto clip = plat::newClip(symbol);
-    clip->name = name;
-    clip->x = x;
-    clip->y = y;
-    return clip;
-}
-
-bool hits(const std::unique_ptr<plat::Clip>& clip, int x, int y) {
-    return clip && clip->hitTestPoint(x, y);
-}
-
 }  // namespace
 
 TarrowbyAndroid_StateMainmenu::TarrowbyAndroid_StateMainmenu(plat::Container* parent)
@@ -68,12 +56,12 @@ TarrowbyAndroid_StateMainmenu::TarrowbyAndroid_StateMainmenu(plat::Container* pa
     const int wp = TarrowbyAndroid_Data::SCREEN_WIDTHPLUS;
     const int hp = TarrowbyAndroid_Data::SCREEN_HEIGHTPLUS;
 
-    bg_anim = makeClip("mainmenu_anim_bg", "bg_anim", 0, 0);
+    bg_anim = ScreenClip::make("mainmenu_anim_bg", "bg_anim", 0, 0);
     bg_anim->play();
-    buttonStart = makeClip("mainmenu_start", "buttonStart", 415 + wp, 725 + hp);
-    buttonPlaymoregames = makeClip("mainmenu_more", "buttonPlaymoregames", -wp, 665 + hp);
-    buttonSound = makeClip("ingame_main_buttonsound", "buttonSound", 55 - wp, 55 - hp);
-    buttonTOS = makeClip("mainmenu_tos", "buttonTOS", 520 + wp, 10 - hp);
+    buttonStart = ScreenClip::make("mainmenu_start", "buttonStart", 415 + wp, 725 + hp);
+    buttonPlaymoregames = ScreenClip::make("mainmenu_more", "buttonPlaymoregames", -wp, 665 + hp);
+    buttonSound = ScreenClip::make("ingame_main_buttonsound", "buttonSound", 55 - wp, 55 - hp);
+    buttonTOS = ScreenClip::make("mainmenu_tos", "buttonTOS", 520 + wp, 10 - hp);
     effects_container.name = "effects_container";
 
     displayContainer.addChild(bg_anim.get());
@@ -90,15 +78,15 @@ TarrowbyAndroid_StateMainmenu::~TarrowbyAndroid_StateMainmenu() = default;
 
 void TarrowbyAndroid_StateMainmenu::buildTermsWindow() {
     toswindow_container.name = "toswindow_container";
-    toswindow_bg = makeClip("tos_bg", "toswindow_bg", 45, 175);
-    toswindow_text = makeClip("tos_text", "toswindow_text", 79, 322);
+    toswindow_bg = ScreenClip::make("tos_bg", "toswindow_bg", 45, 175);
+    toswindow_text = ScreenClip::make("tos_text", "toswindow_text", 79, 322);
     toswindow_container.addChild(toswindow_bg.get());
     toswindow_container.addChild(toswindow_text.get());
     for (int i = 0; i < kFlagCount; ++i) {
         const int col = i % kFlagColumns;
         const int row = i / kFlagColumns;
         toswindow_flagBg.push_back(
-            makeClip("tos_flag_bg", "toswindow_flagBg", 77 + 83 * col, 207 + 57 * row));
+            ScreenClip::make("tos_flag_bg", "toswindow_flagBg", 77 + 83 * col, 207 + 57 * row));
         toswindow_container.addChild(toswindow_flagBg.back().get());
     }
     for (int i = 0; i < kFlagCount; ++i) {
@@ -106,10 +94,10 @@ void TarrowbyAndroid_StateMainmenu::buildTermsWindow() {
         const int row = i / kFlagColumns;
         const std::string symbol = "tos_flag" + std::to_string(i);
         toswindow_buttonFlag.push_back(
-            makeClip(symbol.c_str(), symbol, 80 + 83 * col, 211 + 57 * row));
+            ScreenClip::make(symbol.c_str(), symbol, 80 + 83 * col, 211 + 57 * row));
         toswindow_container.addChild(toswindow_buttonFlag.back().get());
     }
-    toswindow_buttonClose = makeClip("ingame_task_buttonclose", "toswindow_buttonClose", 555, 125);
+    toswindow_buttonClose = ScreenClip::make("ingame_task_buttonclose", "toswindow_buttonClose", 555, 125);
     toswindow_buttonClose->scaleX = 0.75;
     toswindow_buttonClose->scaleY = 0.75;
     toswindow_container.addChild(toswindow_buttonClose.get());
@@ -185,7 +173,7 @@ void TarrowbyAndroid_StateMainmenu::update() {
 
 void TarrowbyAndroid_StateMainmenu::effect_add(int x, int y) {
     effects_timecounter = kEffectWaitMs;
-    auto fx = makeClip("mainmenu_pointereffect", "mainmenu_pointereffect", x, y);
+    auto fx = ScreenClip::make("mainmenu_pointereffect", "mainmenu_pointereffect", x, y);
     fx->gotoAndStop(1);
     effects_container.addChild(fx.get());
     effects_mc.push_back(std::move(fx));
@@ -219,36 +207,36 @@ bool TarrowbyAndroid_StateMainmenu::releaseOnControls(int x, int y) {
         toswindow_dragEnd();
         return true;
     }
-    if (hits(buttonStart, x, y)) {
+    if (ScreenClip::hits(buttonStart, x, y)) {
         TarrowbyAndroid_Data::sound_sfx_click_play();
         onExit();
         Main::game->state_introduction->onEnter();
         return true;
     }
-    if (hits(buttonPlaymoregames, x, y)) {
+    if (ScreenClip::hits(buttonPlaymoregames, x, y)) {
         TarrowbyAndroid_Data::sound_sfx_click_play();
         plat::Services* s = Main::platform().services;
         if (s && s->links) s->links->open(TarrowbyAndroid_Data::sponsor_plumfieldlink, "_blank");
         return true;
     }
-    if (hits(buttonTOS, x, y)) {
+    if (ScreenClip::hits(buttonTOS, x, y)) {
         TarrowbyAndroid_Data::sound_sfx_click_play();
         if (!toswindow_isOpen) toswindow_open();
         return true;
     }
-    if (hits(buttonSound, x, y)) {
+    if (ScreenClip::hits(buttonSound, x, y)) {
         TarrowbyAndroid_Data::sound_config(!TarrowbyAndroid_Data::sound_isPlaying);
         buttonSound->gotoAndStop(TarrowbyAndroid_Data::sound_isPlaying ? 1 : 2);
         return true;
     }
     if (!toswindow_isOpen) return false;
-    if (hits(toswindow_buttonClose, x, y)) {
+    if (ScreenClip::hits(toswindow_buttonClose, x, y)) {
         TarrowbyAndroid_Data::sound_sfx_click_play();
         toswindow_close();
         return true;
     }
     for (int i = 0; i < kFlagCount; ++i) {
-        if (hits(toswindow_buttonFlag[static_cast<std::size_t>(i)], x, y)) {
+        if (ScreenClip::hits(toswindow_buttonFlag[static_cast<std::size_t>(i)], x, y)) {
             toswindow_chooseLanguage(i);
             return true;
         }

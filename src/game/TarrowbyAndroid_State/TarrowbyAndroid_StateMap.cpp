@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "ScreenClip.h"
 #include "Main.h"
 #include "MiniGameBase.h"
 #include "TarrowbyAndroid_Data.h"
@@ -60,19 +61,6 @@ constexpr EntryRow kEntries[Data::MAP_TOTAL] = {
     {"map_game_cinema2", 270, 250, true},    {"map_game_bonus", 480, 145, false},
     {"map_game_award", 260, 65, false}};
 
-std::unique_ptr<plat::Clip> makeClip(const char* symbol, const std::string& name, double x,
-                                     double y) {
-    auto clip = plat::newClip(symbol);
-    clip->name = name;
-    clip->x = x;
-    clip->y = y;
-    return clip;
-}
-
-bool hits(const std::unique_ptr<plat::Clip>& clip, int x, int y) {
-    return clip && clip->hitTestPoint(x, y);
-}
-
 }  // namespace
 
 TarrowbyAndroid_StateMap::TarrowbyAndroid_StateMap(plat::Container* parent) : StateBase(parent) {
@@ -80,7 +68,7 @@ TarrowbyAndroid_StateMap::TarrowbyAndroid_StateMap(plat::Container* parent) : St
     const int wp = Data::SCREEN_WIDTHPLUS;
     const int hp = Data::SCREEN_HEIGHTPLUS;
 
-    bg = makeClip("map_bg", "map_bg", 0, 0);
+    bg = ScreenClip::make("map_bg", "map_bg", 0, 0);
     for (int k = 0; k < Data::MAP_TOTAL; ++k) {
         plat::Clip* point = bg->childClip("object" + std::to_string(k));
         if (point) point->gotoAndStop(1);
@@ -102,14 +90,14 @@ TarrowbyAndroid_StateMap::TarrowbyAndroid_StateMap(plat::Container* parent) : St
 
     effects_container.name = "effects_container";
     displayContainer.addChild(&effects_container);
-    front = makeClip("map_front", "map_front", 0, 0);
+    front = ScreenClip::make("map_front", "map_front", 0, 0);
     displayContainer.addChild(front.get());
 
-    buttonPlaymoregames = makeClip("mainmenu_more", "buttonPlaymoregames", -wp, 665 + hp);
-    buttonSound = makeClip("ingame_main_buttonsound", "buttonSound", 55 - wp, 55 - hp);
-    buttonHome = makeClip("mainmenu_home", "buttonHome", 300 + wp / 2, 725 + hp);
-    buttonAwards = makeClip("mainmenu_awards", "buttonAwards", 480 + wp, 725 + hp);
-    buttonUnlock = makeClip("mainmenu_unlock", "buttonUnlock", 400, 60);
+    buttonPlaymoregames = ScreenClip::make("mainmenu_more", "buttonPlaymoregames", -wp, 665 + hp);
+    buttonSound = ScreenClip::make("ingame_main_buttonsound", "buttonSound", 55 - wp, 55 - hp);
+    buttonHome = ScreenClip::make("mainmenu_home", "buttonHome", 300 + wp / 2, 725 + hp);
+    buttonAwards = ScreenClip::make("mainmenu_awards", "buttonAwards", 480 + wp, 725 + hp);
+    buttonUnlock = ScreenClip::make("mainmenu_unlock", "buttonUnlock", 400, 60);
     displayContainer.addChild(buttonPlaymoregames.get());
     displayContainer.addChild(buttonSound.get());
     displayContainer.addChild(buttonAwards.get());
@@ -214,7 +202,7 @@ void TarrowbyAndroid_StateMap::update() {
 }
 
 void TarrowbyAndroid_StateMap::effect_add(int x, int y) {
-    auto fx = makeClip("map_new", "map_new", x, y);
+    auto fx = ScreenClip::make("map_new", "map_new", x, y);
     fx->gotoAndStop(1);
     effects_container.addChild(fx.get());
     effects_mc.push_back(std::move(fx));
@@ -230,7 +218,7 @@ bool TarrowbyAndroid_StateMap::mouseUp(int x, int y) {
     // While a window is open only its own buttons take taps; none is built yet.
     if (ingamestate != WINDOW_NONE) return false;
 
-    if (hits(buttonPlaymoregames, x, y)) {
+    if (ScreenClip::hits(buttonPlaymoregames, x, y)) {
         Data::sound_sfx_click_play();
         if (Main::hasPlatform()) {
             plat::Services* s = Main::platform().services;
@@ -238,22 +226,22 @@ bool TarrowbyAndroid_StateMap::mouseUp(int x, int y) {
         }
         return false;
     }
-    if (hits(buttonSound, x, y)) {
+    if (ScreenClip::hits(buttonSound, x, y)) {
         Data::sound_config(!Data::sound_isPlaying);
         buttonSound->gotoAndStop(Data::sound_isPlaying ? 1 : 2);
         return false;
     }
-    if (hits(buttonHome, x, y)) {
+    if (ScreenClip::hits(buttonHome, x, y)) {
         Data::sound_sfx_click_play();
         onExit();
         if (Main::game && Main::game->state_mainmenu) Main::game->state_mainmenu->onEnter();
         return false;
     }
-    if (hits(buttonAwards, x, y)) {
+    if (ScreenClip::hits(buttonAwards, x, y)) {
         awards_open();
         return false;
     }
-    if (buttonUnlock_isShown && hits(buttonUnlock, x, y)) {
+    if (buttonUnlock_isShown && ScreenClip::hits(buttonUnlock, x, y)) {
         unlockwindow_open();
         return false;
     }

@@ -2,19 +2,12 @@
 
 #include <cstdio>
 
+#include "ScreenClip.h"
 #include "TarrowbyAndroid_Data.h"
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
 
 namespace {
-
-std::unique_ptr<plat::Clip> made(const char* symbol, const char* name, double x, double y) {
-    std::unique_ptr<plat::Clip> c = plat::newClip(symbol);
-    c->name = name;
-    c->x = x;
-    c->y = y;
-    return c;
-}
 
 // Rounds toward minus infinity, so a lower score gives a negative step like the rise it covers.
 int floorDiv(int a, int b) {
@@ -27,13 +20,13 @@ int floorDiv(int a, int b) {
 
 TarrowbyAndroid_StateUI::TarrowbyAndroid_StateUI(plat::Container* parent) : StateBase(parent) {
     displayContainer.name = "TarrowbyAndroid_StateUI";
-    bg = made("ingame_main_ui", "bg", 0, -TarrowbyAndroid_Data::SCREEN_HEIGHTPLUS);
-    cleared = made("ingame_task_cleared", "cleared", 10, 480);
-    supervisorwarning = made("ingame_main_supervisorwarning", "supervisorwarning", 150, -75);
-    pauseOverlay = made("ingame_main_pause", "pauseOverlay", 0, 0);
-    buttonHome = made("mainmenu_home", "buttonHome", 80, 425);
-    buttonStart = made("mainmenu_start", "buttonStart", 460, 425);
-    buttonReplay = made("mainmenu_replay", "buttonReplay", 270, 425);
+    bg = ScreenClip::make("ingame_main_ui", "bg", 0, -TarrowbyAndroid_Data::SCREEN_HEIGHTPLUS);
+    cleared = ScreenClip::make("ingame_task_cleared", "cleared", 10, 480);
+    supervisorwarning = ScreenClip::make("ingame_main_supervisorwarning", "supervisorwarning", 150, -75);
+    pauseOverlay = ScreenClip::make("ingame_main_pause", "pauseOverlay", 0, 0);
+    buttonHome = ScreenClip::make("mainmenu_home", "buttonHome", 80, 425);
+    buttonStart = ScreenClip::make("mainmenu_start", "buttonStart", 460, 425);
+    buttonReplay = ScreenClip::make("mainmenu_replay", "buttonReplay", 270, 425);
     cleared->visible = false;
     supervisorwarning->visible = false;
     // Hung a little smaller than drawn, so the sign clears the sound and pause buttons.

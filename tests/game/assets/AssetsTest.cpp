@@ -38,8 +38,8 @@ TEST(Assets, EveryNamedSymbolAndSoundExists) {
     app::Runtime rt{app::RuntimeConfig{}};
     const plat::Library& lib = *Main::platform().library;
     const plat::SoundLibrary& sounds = *Main::platform().sounds;
-    // Clips are made through newClip and the screens' small helpers around it.
-    auto symbols = literals(std::regex(R"re((?:newClip|makeClip|made)\(\s*"([A-Za-z0-9_]+)")re"));
+    // Clips are made through newClip and the screens' ScreenClip::make.
+    auto symbols = literals(std::regex(R"re((?:newClip|ScreenClip::make)\(\s*"([A-Za-z0-9_]+)")re"));
     EXPECT_GT(symbols.size(), 20u);
     for (const std::string& s : symbols) EXPECT_TRUE(lib.has(s)) << "symbol " << s;
     // Every sound name of the game reads sfx_... or ..._bgm.
