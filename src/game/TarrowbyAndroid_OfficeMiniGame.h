@@ -27,6 +27,16 @@ class TarrowbyAndroid_OfficeMiniGame : public MiniGameBase {
     // Takes the four screens in list order, title first.
     void install(std::unique_ptr<StateBase> mainmenu, std::unique_ptr<StateBase> gameover,
                  std::unique_ptr<StateBase> congratulations, std::unique_ptr<StateBase> ingame);
+    // Builds the four screens one by one, so they come to be in list order, and installs them.
+    template <typename Title, typename GameOver, typename Congratulations, typename Ingame>
+    void installScreens(plat::Container* parent) {
+        auto mainmenu = std::make_unique<Title>(parent);
+        auto gameover = std::make_unique<GameOver>(parent);
+        auto congratulations = std::make_unique<Congratulations>(parent);
+        auto ingame = std::make_unique<Ingame>(parent);
+        install(std::move(mainmenu), std::move(gameover), std::move(congratulations),
+                std::move(ingame));
+    }
 
   private:
     const char* className_;

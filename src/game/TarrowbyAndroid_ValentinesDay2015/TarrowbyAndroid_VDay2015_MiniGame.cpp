@@ -7,11 +7,7 @@
 
 TarrowbyAndroid_VDay2015_MiniGame::TarrowbyAndroid_VDay2015_MiniGame(plat::Container* parent)
     : TarrowbyAndroid_OfficeMiniGame(parent, "TarrowbyAndroid_VDay2015_MiniGame", "vday_bgm") {
-    // Built one by one, so the screens come to be in list order.
-    auto mainmenu = std::make_unique<TarrowbyAndroid_VDay2015_StateMainMenu>(parent);
-    auto gameover = std::make_unique<TarrowbyAndroid_VDay2015_StateGameOver>(parent);
-    auto congratulations = std::make_unique<TarrowbyAndroid_VDay2015_StateCongratulations>(parent);
-    auto ingame = std::make_unique<TarrowbyAndroid_VDay2015_StateIngame>(parent);
-    install(std::move(mainmenu), std::move(gameover), std::move(congratulations),
-            std::move(ingame));
+    installScreens<TarrowbyAndroid_VDay2015_StateMainMenu, TarrowbyAndroid_VDay2015_StateGameOver,
+                   TarrowbyAndroid_VDay2015_StateCongratulations,
+                   TarrowbyAndroid_VDay2015_StateIngame>(parent);
 }
