@@ -1,20 +1,69 @@
-// Tick costs of the running game, headless and without rendering: an idle tick on the main menu
-// (target under 20 us) and the rate of headless ticks (target at least 20,000 a second).
+// Tick and frame costs of the running game, headless:
+// - an idle tick on the main menu (target under 20 us) and the rate of headless ticks without
+//   rendering (target at least 20,000 a second);
+// - a tick of the Candy Store in-game state with a task open (target under 50 us);
+// - a composed frame of the main menu at 1080x1920 (target: inside the composition figure).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
+#include "Main.h"
+#include "TarrowbyAndroid_Game.h"
+#include "TarrowbyAndroid_MiniGameFactory.h"
 #include "app/Runtime.h"
 
 namespace {
 
 void BM_IdleTick(benchmark::State& state) {
-    app::RuntimeConfig cfg;
-    app::Runtime rt(cfg);
+    app::Runtime rt(app::RuntimeConfig{});
     rt.ticks(100);  // past the splash, onto the main menu
     for (auto _ : state) rt.tick();
     state.counters["ticks_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_IdleTick)->Unit(benchmark::kMicrosecond);
+
+void tapNamed(app::Runtime& rt, const char* name) {
+    if (auto p = rt.locate(name)) rt.tap(p->x, p->y);
+    rt.ticks(2);
+}
+
+// Each round starts a fresh Candy Store game, opens its sweets task and times 100 ticks of play
+// with it open, well before the supervisor arrives.
+void BM_IngameTickWithATaskOpen(benchmark::State& state) {
+    app::Runtime rt(app::RuntimeConfig{});
+    rt.ticks(100);
+    for (auto _ : state) {
+        TarrowbyAndroid_MiniGameFactory::start(0);
+        rt.ticks(2);
+        tapNamed(rt, "buttonStart");
+        tapNamed(rt, "cs_ingame_task_clickrepeat");
+        auto t0 = std::chrono::steady_clock::now();
+        rt.ticks(100);
+        auto t1 = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count() / 100);
+    }
+}
+BENCHMARK(BM_IngameTickWithATaskOpen)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(30);
+
+void BM_MainMenuFrame1080x1920(benchmark::State& state) {
+    app::RuntimeConfig cfg;
+    cfg.width = 1080;
+    cfg.height = 1920;
+    app::Runtime rt(cfg);
+    rt.ticks(100);
+    // One whole loop of the menu's animations first, as the splash's warming would have done:
+    // every frame after this comes from the cache.
+    for (int i = 0; i < 130; ++i) {
+        rt.tick();
+        rt.renderFrame();
+    }
+    for (auto _ : state) {
+        rt.tick();
+        rt.renderFrame();
+    }
+}
+BENCHMARK(BM_MainMenuFrame1080x1920)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

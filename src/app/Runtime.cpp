@@ -222,8 +222,8 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
     };
     m.platform.warm = [this](const char* symbol) {
         Impl& i = *impl_;
-        if (!i.renderer) return;
-        if (auto s = plat::Library::global().find(symbol)) i.renderer->warm(*s, i.stage.pixelScale());
+        if (i.renderer && plat::Library::global().has(symbol))
+            i.renderer->warmSymbol(plat::Library::global(), symbol, i.stage.pixelScale());
     };
 
     TarrowbyAndroid_Data::resetRun();

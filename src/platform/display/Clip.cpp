@@ -94,6 +94,9 @@ void Clip::showFrame(int frame, bool restartNew) {
     touch();
     for (size_t i = 0; i < owned_.size(); ++i) {
         const SymbolChild& c = symbol_->children[i];
+        if (!c.xKeys.keys.empty()) owned_[i]->x = c.xKeys.numberAt(frame);
+        if (!c.yKeys.keys.empty()) owned_[i]->y = c.yKeys.numberAt(frame);
+        if (!c.alphaKeys.keys.empty()) owned_[i]->alpha = c.alphaKeys.numberAt(frame);
         bool in = c.firstFrame <= frame && frame <= c.lastFrame;
         if (in == present_[i]) continue;
         if (!in) {

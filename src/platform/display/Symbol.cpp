@@ -23,6 +23,20 @@ std::string formatNumber(double v) {
 
 }  // namespace
 
+double SymbolVar::numberAt(int frame) const {
+    if (keys.empty()) return 0;
+    if (frame <= keys.front().first) return keys.front().second;
+    if (frame >= keys.back().first) return keys.back().second;
+    for (size_t i = 1; i < keys.size(); ++i) {
+        if (frame > keys[i].first) continue;
+        auto [f0, v0] = keys[i - 1];
+        auto [f1, v1] = keys[i];
+        if (f1 == f0) return v1;
+        return v0 + (v1 - v0) * static_cast<double>(frame - f0) / (f1 - f0);
+    }
+    return keys.back().second;
+}
+
 std::string SymbolVar::valueAt(int frame) const {
     if (!steps.empty()) {
         int i = std::clamp(frame - 1, 0, static_cast<int>(steps.size()) - 1);

@@ -15,6 +15,7 @@ struct SymbolVar {
     std::vector<std::pair<int, double>> keys;  // (frame, value), sorted by frame
     std::vector<std::string> steps;            // or one text per frame (clamped to the last)
     std::string valueAt(int frame) const;
+    double numberAt(int frame) const;
 };
 
 // A named child placed by a symbol: a clip of another symbol or a text field, present on the
@@ -28,6 +29,9 @@ struct SymbolChild {
     int lastFrame = 1;
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
     bool visible = true;
+    // Position and opacity keyframed across the parent's frames (keys empty: the fixed values
+    // above), so a part can move or fade without the parent redrawing all of its own drawing.
+    SymbolVar xKeys, yKeys, alphaKeys;
     // Kind::Text
     TextFormat format;
     double boxWidth = 100, boxHeight = 30;  // the box's top-left is (x, y)

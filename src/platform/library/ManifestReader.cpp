@@ -158,8 +158,29 @@ SymbolChild readChild(const Where& w, const json& c, const std::string& prefix, 
     if (!c.contains("name")) w.fail(f("name"), "a child needs a name");
     ch.name = str(w, c["name"], f("name"));
     if (ch.name.empty()) w.fail(f("name"), "must not be empty");
-    if (c.contains("x")) ch.x = number(w, c["x"], f("x"));
-    if (c.contains("y")) ch.y = number(w, c["y"], f("y"));
+    // x, y and alpha are numbers, or [frame, value] keys over the parent's frames.
+    auto position = [&](const char* key, double& fixed, SymbolVar& keyed) {
+        if (!c.contains(key)) return;
+        const json& v = c[key];
+        if (!v.is_array()) {
+            fixed = number(w, v, f(key));
+            return;
+        }
+        if (v.empty()) w.fail(f(key), "needs at least one [frame, value] key");
+        for (const json& k : v) {
+            if (!k.is_array() || k.size() != 2) w.fail(f(key), "keys are [frame, value] pairs");
+            int fr = integer(w, k[0], f(key));
+            if (fr < 1 || fr > frames)
+                w.fail(f(key), "key frame outside 1.." + std::to_string(frames));
+            keyed.keys.emplace_back(fr, number(w, k[1], f(key)));
+        }
+        std::stable_sort(keyed.keys.begin(), keyed.keys.end(),
+                         [](auto& a, auto& b) { return a.first < b.first; });
+        fixed = keyed.numberAt(1);
+    };
+    position("x", ch.x, ch.xKeys);
+    position("y", ch.y, ch.yKeys);
+    position("alpha", ch.alpha, ch.alphaKeys);
     if (c.contains("scale")) {
         if (c["scale"].is_number()) {
             ch.scaleX = ch.scaleY = number(w, c["scale"], f("scale"));
@@ -168,7 +189,6 @@ SymbolChild readChild(const Where& w, const json& c, const std::string& prefix, 
         }
     }
     if (c.contains("rotation")) ch.rotation = number(w, c["rotation"], f("rotation"));
-    if (c.contains("alpha")) ch.alpha = number(w, c["alpha"], f("alpha"));
     if (c.contains("visible")) ch.visible = boolean(w, c["visible"], f("visible"));
     ch.firstFrame = 1;
     ch.lastFrame = frames;

@@ -271,17 +271,18 @@ const TextureCache::Entry* Renderer::frameEntry(const std::shared_ptr<const Symb
     int f = drawingFrame(s, frame);
     TextureCache::Key key{TextureCache::Kind::Frame, &s, static_cast<std::uint64_t>(f),
                           std::bit_cast<std::uint64_t>(ts)};
+    bool refining = false;
     if (TextureCache::Entry* e = cache_->find(key)) {
-        bool refineNow = e->draft && (!draftsAllowed_ || !refinedThisFrame_);
-        if (!e->owner.expired() && !refineNow) return e;
-        if (refineNow && draftsAllowed_) refinedThisFrame_ = true;
+        refining = e->draft && (!draftsAllowed_ || !refinedThisFrame_);
+        if (!e->owner.expired() && !refining) return e;
+        if (refining && draftsAllowed_) refinedThisFrame_ = true;
     }
     TextureCache::Entry e;
     e.owner = symbol;
     e.hasOwner = true;
     int w = std::max(1, static_cast<int>(std::lround(s.width * ts)));
     int h = std::max(1, static_cast<int>(std::lround(s.height * ts)));
-    e.draft = draftsAllowed_ && static_cast<double>(w) * h > kDraftPixels;
+    e.draft = !refining && draftsAllowed_ && static_cast<double>(w) * h > kDraftPixels;
     Rect box = s.drawingBox();
     // The texture spans whole pixels; its box is widened to match, so a frame drawn at its own
     // bucket maps one texel to one screen pixel.

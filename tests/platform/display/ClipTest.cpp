@@ -175,6 +175,27 @@ TEST_F(ClipTest, ChildThatAppearsDuringATickStartsAtFrameOne) {
     EXPECT_EQ(spin->currentFrame(), 1);  // it came back fresh, after idling while detached
 }
 
+TEST_F(ClipTest, KeyframedChildrenMoveAndFadeWithTheParentsFrame) {
+    SymbolChild part = clipChild("part", "inner", 1, 5);
+    part.x = 7;
+    part.yKeys.keys = {{1, 0}, {5, 40}};
+    part.alphaKeys.keys = {{1, 0}, {5, 1}};
+    part.y = part.yKeys.numberAt(1);
+    part.alpha = part.alphaKeys.numberAt(1);
+    lib.add(symbol("slider", 5, false, {part}));
+    auto c = lib.create("slider");
+    DisplayObject* p = c->child("part");
+    ASSERT_NE(p, nullptr);
+    EXPECT_DOUBLE_EQ(p->y, 0);
+    c->gotoAndStop(3);
+    EXPECT_DOUBLE_EQ(p->x, 7);
+    EXPECT_DOUBLE_EQ(p->y, 20);
+    EXPECT_DOUBLE_EQ(p->alpha, 0.5);
+    c->gotoAndStop(9);  // clamped to the last frame
+    EXPECT_DOUBLE_EQ(p->y, 40);
+    EXPECT_DOUBLE_EQ(p->alpha, 1);
+}
+
 TEST(ContainerTest, OwnershipAndParentLinks) {
     Container a, b;
     auto child = std::make_unique<Container>();

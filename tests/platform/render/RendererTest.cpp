@@ -176,6 +176,30 @@ TEST_F(RendererTest, SecondRenderReusesEveryTexture) {
     stage.removeChildren();
 }
 
+TEST_F(RendererTest, BigFramesShowADraftFirstAndAreRefinedOnceScreenshotsNever) {
+    rendertest::addRect(lib, "wall", 1400, 1400, "#00ff00");  // 1400 x 1400 px at scale 1
+    add("wall", 0, 0);
+    renderer->setDraftsAllowed(true);
+    renderer->render(stage);
+    EXPECT_EQ(renderer->stats().frameRasters, 1u);
+    renderer->render(stage);  // the refinement
+    EXPECT_EQ(renderer->stats().frameRasters, 2u);
+    for (int i = 0; i < 3; ++i) renderer->render(stage);
+    EXPECT_EQ(renderer->stats().frameRasters, 2u);
+    EXPECT_EQ(pixelAt(renderer->surface(), 100, 100).g, 255);
+
+    // Without drafts, a frame seen for the first time is made at full size at once.
+    stage.removeChildren();
+    clips.clear();
+    rendertest::addRect(lib, "wall2", 1400, 1400, "#0000ff");
+    add("wall2", 0, 0);
+    renderer->setDraftsAllowed(false);
+    renderer->render(stage);
+    renderer->render(stage);
+    EXPECT_EQ(renderer->stats().frameRasters, 3u);
+    stage.removeChildren();
+}
+
 TEST_F(RendererTest, WarmedFramesAreNotRasterisedAgainOnScreen) {
     renderer->warm(lib.find("red"), 1, 1.0);
     EXPECT_EQ(renderer->stats().frameRasters, 1u);
