@@ -97,6 +97,9 @@ void Clip::showFrame(int frame, bool restartNew) {
         if (!c.xKeys.keys.empty()) owned_[i]->x = c.xKeys.numberAt(frame);
         if (!c.yKeys.keys.empty()) owned_[i]->y = c.yKeys.numberAt(frame);
         if (!c.alphaKeys.keys.empty()) owned_[i]->alpha = c.alphaKeys.numberAt(frame);
+        if (!c.rotationKeys.keys.empty()) owned_[i]->rotation = c.rotationKeys.numberAt(frame);
+        if (!c.scaleKeys.keys.empty())
+            owned_[i]->scaleX = owned_[i]->scaleY = c.scaleKeys.numberAt(frame);
         bool in = c.firstFrame <= frame && frame <= c.lastFrame;
         if (in == present_[i]) continue;
         if (!in) {

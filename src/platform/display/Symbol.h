@@ -29,9 +29,10 @@ struct SymbolChild {
     int lastFrame = 1;
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
     bool visible = true;
-    // Position and opacity keyframed across the parent's frames (keys empty: the fixed values
-    // above), so a part can move or fade without the parent redrawing all of its own drawing.
-    SymbolVar xKeys, yKeys, alphaKeys;
+    // Position, opacity, uniform scale and rotation keyframed across the parent's frames (keys
+    // empty: the fixed values above), so a part can move, fade, grow or spin without the parent
+    // redrawing all of its own drawing.
+    SymbolVar xKeys, yKeys, alphaKeys, scaleKeys, rotationKeys;
     // Kind::Text
     TextFormat format;
     double boxWidth = 100, boxHeight = 30;  // the box's top-left is (x, y)

@@ -158,7 +158,8 @@ SymbolChild readChild(const Where& w, const json& c, const std::string& prefix, 
     if (!c.contains("name")) w.fail(f("name"), "a child needs a name");
     ch.name = str(w, c["name"], f("name"));
     if (ch.name.empty()) w.fail(f("name"), "must not be empty");
-    // x, y and alpha are numbers, or [frame, value] keys over the parent's frames.
+    // x, y, alpha, rotation and a uniform scale are numbers, or [frame, value] keys over the
+    // parent's frames.
     auto position = [&](const char* key, double& fixed, SymbolVar& keyed) {
         if (!c.contains(key)) return;
         const json& v = c[key];
@@ -181,14 +182,18 @@ SymbolChild readChild(const Where& w, const json& c, const std::string& prefix, 
     position("x", ch.x, ch.xKeys);
     position("y", ch.y, ch.yKeys);
     position("alpha", ch.alpha, ch.alphaKeys);
-    if (c.contains("scale")) {
+    position("rotation", ch.rotation, ch.rotationKeys);
+    if (c.contains("scale") && c["scale"].is_array() && !c["scale"].empty() &&
+        c["scale"][0].is_array()) {
+        position("scale", ch.scaleX, ch.scaleKeys);
+        ch.scaleY = ch.scaleX;
+    } else if (c.contains("scale")) {
         if (c["scale"].is_number()) {
             ch.scaleX = ch.scaleY = number(w, c["scale"], f("scale"));
         } else {
             std::tie(ch.scaleX, ch.scaleY) = pair(w, c["scale"], f("scale"));
         }
     }
-    if (c.contains("rotation")) ch.rotation = number(w, c["rotation"], f("rotation"));
     if (c.contains("visible")) ch.visible = boolean(w, c["visible"], f("visible"));
     ch.firstFrame = 1;
     ch.lastFrame = frames;
