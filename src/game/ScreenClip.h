@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/Clip.h"
 #include "platform/library/Library.h"
@@ -23,5 +24,18 @@ class ScreenClip {
     }
     static bool hits(const std::unique_ptr<plat::Clip>& clip, int x, int y) {
         return hits(clip.get(), x, y);
+    }
+    // Steps every one-shot effect a frame and drops those that have shown their last frame.
+    static void stepEffects(plat::Container& layer, std::vector<std::unique_ptr<plat::Clip>>& fx) {
+        for (auto it = fx.begin(); it != fx.end();) {
+            plat::Clip& c = **it;
+            c.nextFrame();
+            if (c.currentFrame() >= c.totalFrames()) {
+                layer.removeChild(&c);
+                it = fx.erase(it);
+            } else {
+                ++it;
+            }
+        }
     }
 };

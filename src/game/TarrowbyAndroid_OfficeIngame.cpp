@@ -287,17 +287,20 @@ void TarrowbyAndroid_OfficeIngame::walkingStep() {
             }
             break;
         case kCaught:
-            supervisor_timer -= kTick;
-            if (supervisor_timer <= 0) {
-                handOver();
-                onExit();
-                if (MiniGameBase* m = minigame(); m && m->state_gameover)
-                    m->state_gameover->onEnter();
-            }
+            caughtStep();
             break;
         default:
             break;
     }
+}
+
+// After being caught the scene holds for a moment, then the game-over screen takes over.
+void TarrowbyAndroid_OfficeIngame::caughtStep() {
+    supervisor_timer -= kTick;
+    if (supervisor_timer > 0) return;
+    handOver();
+    onExit();
+    if (MiniGameBase* m = minigame(); m && m->state_gameover) m->state_gameover->onEnter();
 }
 
 void TarrowbyAndroid_OfficeIngame::timedStep() {
@@ -341,13 +344,7 @@ void TarrowbyAndroid_OfficeIngame::timedStep() {
             }
             break;
         case kCaught:
-            supervisor_timer -= kTick;
-            if (supervisor_timer <= 0) {
-                handOver();
-                onExit();
-                if (MiniGameBase* m = minigame(); m && m->state_gameover)
-                    m->state_gameover->onEnter();
-            }
+            caughtStep();
             break;
         default:
             break;

@@ -158,6 +158,7 @@ class TarrowbyAndroid_OfficeIngame : public StateBase {
     void watcherStart();
     void walkingStep();
     void timedStep();
+    void caughtStep();
     void ambientStep();
     void sidegameEnter();
     void sidegameOpen();

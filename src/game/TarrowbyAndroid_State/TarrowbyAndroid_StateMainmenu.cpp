@@ -150,16 +150,7 @@ void TarrowbyAndroid_StateMainmenu::showPromotion() {
 }
 
 void TarrowbyAndroid_StateMainmenu::update() {
-    for (auto it = effects_mc.begin(); it != effects_mc.end();) {
-        plat::Clip& fx = **it;
-        fx.nextFrame();
-        if (fx.currentFrame() >= fx.totalFrames()) {
-            effects_container.removeChild(&fx);
-            it = effects_mc.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    ScreenClip::stepEffects(effects_container, effects_mc);
     std::erase_if(sparkleSounds_, [](const std::unique_ptr<Music>& m) { return !m->isPlaying; });
 
     effects_timecounter -= static_cast<int>(Config::TIME_UPDATE);

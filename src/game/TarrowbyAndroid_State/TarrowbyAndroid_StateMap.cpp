@@ -173,16 +173,7 @@ void TarrowbyAndroid_StateMap::onExit() {
 }
 
 void TarrowbyAndroid_StateMap::update() {
-    for (auto it = effects_mc.begin(); it != effects_mc.end();) {
-        plat::Clip& fx = **it;
-        fx.nextFrame();
-        if (fx.currentFrame() >= fx.totalFrames()) {
-            effects_container.removeChild(&fx);
-            it = effects_mc.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    ScreenClip::stepEffects(effects_container, effects_mc);
     for (int k = 0; k < Data::MAP_TOTAL; ++k) {
         if (Data::achievement_map_lock[static_cast<std::size_t>(k)] != 1) continue;
         Map_MiniGame& e = *minigame_data[static_cast<std::size_t>(k)];

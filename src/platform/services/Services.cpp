@@ -7,7 +7,6 @@
 #include "platform/services/DesktopDeviceInfoService.h"
 #include "platform/services/DesktopLinkService.h"
 #include "platform/services/DesktopNotificationService.h"
-#include "platform/services/DesktopQuitService.h"
 #include "platform/services/DesktopSecondAdvertService.h"
 #include "platform/services/RecordingAdvertService.h"
 #include "platform/services/RecordingAlertService.h"
@@ -16,7 +15,6 @@
 #include "platform/services/RecordingDeviceInfoService.h"
 #include "platform/services/RecordingLinkService.h"
 #include "platform/services/RecordingNotificationService.h"
-#include "platform/services/RecordingQuitService.h"
 #include "platform/services/RecordingSecondAdvertService.h"
 
 namespace plat {
@@ -32,7 +30,7 @@ Services Services::desktop(EventQueue& events, CallLog& calls, Database* databas
     s.appLookup = std::make_unique<DesktopAppLookupService>(calls, options.installedApps);
     s.links = std::make_unique<DesktopLinkService>(calls, options.spawnLink);
     s.alert = std::make_unique<DesktopAlertService>(events, calls);
-    s.quit = std::make_unique<DesktopQuitService>(calls);
+    s.quit = std::make_unique<QuitService>(calls);
     return s;
 }
 
@@ -46,7 +44,7 @@ Services Services::recording(EventQueue& events, CallLog& calls) {
     s.appLookup = std::make_unique<RecordingAppLookupService>(calls);
     s.links = std::make_unique<RecordingLinkService>(calls);
     s.alert = std::make_unique<RecordingAlertService>(events, calls);
-    s.quit = std::make_unique<RecordingQuitService>(calls);
+    s.quit = std::make_unique<QuitService>(calls);
     return s;
 }
 
