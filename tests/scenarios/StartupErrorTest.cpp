@@ -1,0 +1,75 @@
+// A malformed asset of ours stops start-up with exit status 1 and one line that names the file,
+// the symbol and the field; bad command lines and scripts get status 2 and say what is wrong.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string err;
+};
+
+Outcome run(const std::string& env, const std::string& args) {
+    fs::path errFile = fs::path(TARROWBY_BINARY_DIR) / "scenario-out" / "startup-error.txt";
+    fs::create_directories(errFile.parent_path());
+    std::string cmd = env +
+                      " '" TARROWBY_BINARY_DIR
+                      "/tarrowby' --headless --house-ads "
+                      "http://127.0.0.1:9 " +
+                      args + " >/dev/null 2>'" + errFile.string() + "'";
+    int st = std::system(cmd.c_str());
+    std::ifstream in(errFile);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, ss.str()};
+}
+
+TEST(StartupErrors, AMalformedManifestNamesItsFileSymbolAndField) {
+    fs::path assets = fs::path(TARROWBY_BINARY_DIR) / "scenario-out" / "broken-assets";
+    fs::remove_all(assets);
+    fs::copy(fs::path(TARROWBY_BINARY_DIR) / "assets", assets, fs::copy_options::recursive);
+    {
+        std::ofstream out(assets / "library" / "preloader.json");
+        out << R"({"symbols": {"preloader_bg": {"size": [900, 1400], "frames": 0}}})";
+    }
+    Outcome r = run("TARROWBY_ASSETS='" + assets.string() + "'", "--frames 1");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("preloader.json"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("preloader_bg"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("frames"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    fs::remove_all(assets);
+}
+
+TEST(StartupErrors, BadCommandLinesAndScriptLinesStopWithStatusTwo) {
+    fs::path script = fs::path(TARROWBY_BINARY_DIR) / "scenario-out" / "bad.script";
+    {
+        std::ofstream out(script);
+        out << "frames 2\n# a comment\n\ntap 10\n";
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {"--size 12xpotato", "--size"},
+        {"--device-mode maybe", "--device-mode"},
+        {"--house-ads file:///etc/passwd", "--house-ads"},
+        {"--frames -3", "--frames"},
+        {"--bogus", "unknown option"},
+        {"--script '" + script.string() + "'", "line 4"},
+    };
+    for (const auto& [args, says] : cases) {
+        Outcome r = run("", args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_NE(r.err.find(says), std::string::npos) << args << ": " << r.err;
+    }
+}
+
+}  // namespace
