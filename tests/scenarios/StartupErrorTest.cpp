@@ -2,6 +2,7 @@
 // the symbol and the field; bad command lines and scripts get status 2 and say what is wrong.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -20,7 +21,11 @@ struct Outcome {
 };
 
 Outcome run(const std::string& env, const std::string& args) {
-    fs::path errFile = fs::path(TARROWBY_BINARY_DIR) / "scenario-out" / "startup-error.txt";
+    // ctest runs each case as its own process, side by side: every run writes its own file.
+    static int runs = 0;
+    fs::path errFile =
+        fs::path(TARROWBY_BINARY_DIR) / "scenario-out" /
+        ("startup-error-" + std::to_string(::getpid()) + "-" + std::to_string(++runs) + ".txt");
     fs::create_directories(errFile.parent_path());
     std::string cmd = env +
                       " '" TARROWBY_BINARY_DIR
@@ -31,6 +36,7 @@ Outcome run(const std::string& env, const std::string& args) {
     std::ifstream in(errFile);
     std::stringstream ss;
     ss << in.rdbuf();
+    fs::remove(errFile);
     return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, ss.str()};
 }
 
@@ -52,7 +58,8 @@ TEST(StartupErrors, AMalformedManifestNamesItsFileSymbolAndField) {
 }
 
 TEST(StartupErrors, BadCommandLinesAndScriptLinesStopWithStatusTwo) {
-    fs::path script = fs::path(TARROWBY_BINARY_DIR) / "scenario-out" / "bad.script";
+    fs::path script = fs::path(TARROWBY_BINARY_DIR) / "scenario-out" /
+                      ("bad-" + std::to_string(::getpid()) + ".script");
     {
         std::ofstream out(script);
         out << "frames 2\n# a comment\n\ntap 10\n";

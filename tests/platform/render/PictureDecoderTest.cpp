@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -14,8 +15,9 @@ using plat::decodePicture;
 namespace {
 
 std::string pngBytes(SDL_Surface* s) {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "tarrowby-decode-test.png").string();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("tarrowby-decode-test-" + std::to_string(::getpid()) + ".png"))
+                                 .string();
     EXPECT_EQ(IMG_SavePNG(s, path.c_str()), 0);
     std::ifstream in(path, std::ios::binary);
     std::stringstream ss;

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -275,8 +276,9 @@ TEST_F(RendererTest, PictureShowsItsPixelsScaled) {
 TEST_F(RendererTest, ScreenshotWritesAPngOfTheFrame) {
     add("red", 0, 0);
     renderer->render(stage);
-    const std::string path =
-        (std::filesystem::temp_directory_path() / "tarrowby-render-shot.png").string();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("tarrowby-render-shot-" + std::to_string(::getpid()) + ".png"))
+                                 .string();
     ASSERT_TRUE(renderer->saveScreenshot(path));
     SDL_Surface* back = IMG_Load(path.c_str());
     ASSERT_NE(back, nullptr);
