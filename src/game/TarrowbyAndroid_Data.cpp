@@ -66,6 +66,10 @@ void TarrowbyAndroid_Data::coreJson(nlohmann::json& o) {
     o["APP_PACKAGE"] = APP_PACKAGE;
     o["APP_NAME"] = APP_NAME;
     o["APP_NAME_ENCODE"] = APP_NAME_ENCODE;
+    o["STORE_WEB_HOST"] = STORE_WEB_HOST;
+    o["FEEDBACK_MAIL"] = FEEDBACK_MAIL;
+    o["STORE_DETAILS_LINK"] = STORE_DETAILS_LINK;
+    o["UNLOCK_APP_PACKAGE"] = UNLOCK_APP_PACKAGE;
     o["rating_link"] = rating_link;
     o["rating_mail"] = rating_mail;
     o["sponsor_plumfieldlink"] = sponsor_plumfieldlink;

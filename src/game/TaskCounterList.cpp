@@ -23,7 +23,8 @@ void TaskCounterList::show(size_t i) {
     plat::Clip& clip = *objects_list_mc[i];
     const TaskClickRepeat_ListData& record = objects_list_data[i];
     const bool done = record.isDone();
-    clip.gotoAndStop(done ? 2 : 1);
+    // Only the done frame is chosen here: a count run past 0 leaves the clip where it stands.
+    if (done) clip.gotoAndStop(2);
     if (plat::TextField* t = clip.childText("numText"))
         t->setText(done ? std::string() : std::to_string(record.numCurrent));
 }

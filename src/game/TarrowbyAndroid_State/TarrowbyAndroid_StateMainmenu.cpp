@@ -107,11 +107,15 @@ void TarrowbyAndroid_StateMainmenu::buildTermsWindow() {
         body->setWordWrap(true);
         body->setMultiline(true);
         body->clipToBox = true;
-        // The box keeps only whole lines, so the last scroll position ends on a full line.
+        // The box keeps only whole lines, so the last scroll position ends on a full line; it
+        // holds the gutter above the first line too, or it cuts the descenders of the last.
         body->setText("A\nA");
         const auto& lines = body->lines();
         const double step = lines.size() == 2 ? lines[1].y - lines[0].y : 0;
-        if (step > 0) body->setBox(body->boxWidth(), std::floor(body->boxHeight() / step) * step);
+        const double gutter = lines.empty() ? 0 : lines[0].y;
+        if (step > 0)
+            body->setBox(body->boxWidth(),
+                         std::floor((body->boxHeight() - gutter) / step) * step + gutter);
         body->setText("");
     }
 }
@@ -339,5 +343,8 @@ void TarrowbyAndroid_StateMainmenu::toswindow_setScrollV(int line) {
     if (!body || body->numLines() == 0) return;
     const int v = std::clamp(line, 1, toswindow_maxScrollV());
     const auto& lines = body->lines();
-    body->setScrollY(lines[static_cast<std::size_t>(v - 1)].y - lines.front().y);
+    // Scrolled, the first shown line starts at the box's top edge, past the gutter, so no sliver
+    // of the line above shows.
+    const double gutter = v > 1 ? lines.front().y + body->scrollY() : 0;
+    body->setScrollY(lines[static_cast<std::size_t>(v - 1)].y - lines.front().y + gutter);
 }

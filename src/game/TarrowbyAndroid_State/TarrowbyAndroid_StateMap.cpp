@@ -229,10 +229,12 @@ bool TarrowbyAndroid_StateMap::mouseUp(int x, int y) {
         return false;
     }
     if (ScreenClip::hits(buttonAwards, x, y)) {
+        Data::sound_sfx_click_play();
         awards_open();
         return false;
     }
     if (buttonUnlock_isShown && ScreenClip::hits(buttonUnlock, x, y)) {
+        Data::sound_sfx_click_play();
         unlockwindow_open();
         return false;
     }
