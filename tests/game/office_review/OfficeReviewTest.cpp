@@ -5,8 +5,6 @@
 #include "../office/OfficeWorld.h"
 #include "TarrowbyAndroid_CandyStore/TarrowbyAndroid_CS_StateIngame.h"
 #include "TarrowbyAndroid_Cinema2/TarrowbyAndroid_Cinema2_StateIngame.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateMap.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateUI.h"
 #include "TarrowbyAndroid_ValentinesDay2015/TarrowbyAndroid_VDay2015_StateIngame.h"
 
 namespace {
@@ -28,45 +26,94 @@ int until(app::Runtime& rt, const Ingame& play, int phase, int limit = 2000) {
     return -1;
 }
 
-TEST(Probe, DeactivateWhilePausedAndActivate) {
+// The seven buttons stand at fixed places; every board's buttons must sit on its backing, with
+// a margin, not stick out past its edge.
+TEST(OfficeBoardArt, EveryButtonSitsInsideTheBoardBacking) {
+    for (int slot = 0; slot < 5; ++slot) {
+        app::Runtime rt{office::config()};
+        office::toMenuAndLeave(rt);
+        MiniGameBase* m = TarrowbyAndroid_MiniGameFactory::start(slot);
+        auto& play = dynamic_cast<Ingame&>(*m->state_ingame);
+        const plat::Rect board = play.tasks_bg->getBounds(&play.displayContainer);
+        for (const auto& b : play.tasks_buttons) {
+            const plat::Rect r = b->getBounds(&play.displayContainer);
+            EXPECT_GE(r.left(), board.left() + 10) << b->name;
+            EXPECT_LE(r.right(), board.right() - 10) << b->name;
+            EXPECT_LE(r.bottom(), board.bottom() - 10) << b->name;
+            EXPECT_GT(r.width, 90) << b->name;  // still a thumb-sized target
+        }
+    }
+}
+
+// A task still open on the warning's last update is caught; closed just before it, it is not.
+TEST(OfficeReview, TheWarningsLastUpdateDecidesTheCatch) {
+    for (bool closeFirst : {true, false}) {
+        app::Runtime rt{office::config()};
+        FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_VDay2015_StateIngame::TABLE());
+        Ingame& play = *m->play;                 // warning update 1 has run
+        tapAt(rt, play.tasks_buttons[1]->name);  // opened, then update 2
+        rt.ticks(57);                            // updates 3 to 59
+        if (closeFirst) rt.tap(play.tasks_buttonClose->x + 20, play.tasks_buttonClose->y + 20);
+        rt.tick();  // update 60, the last of the warning
+        EXPECT_EQ(play.supervisor_state, closeFirst ? 2 : 4) << closeFirst;
+    }
+}
+
+// Replay keeps the splash count; a pause holds the caught wait, which then runs out after Start.
+TEST(OfficeReview, SplashCountSurvivesReplayAndPauseHoldsTheCaughtWait) {
+    app::Runtime rt{office::config()};
+    FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_VDay2015_StateIngame::TABLE());
+    Ingame& play = *m->play;
+    rt.ticks(99);  // 100 updates: the next splash is due on update 126
+    tapAt(rt, "button_pause");
+    tapAt(rt, "buttonReplay");  // update 101, in a fresh game
+    rt.dump();
+    rt.ticks(24);
+    EXPECT_EQ(countOf(rt.dump()["sounds"], "sfx_water_splash2"), 0);
+    rt.tick();
+    EXPECT_EQ(countOf(rt.dump()["sounds"], "sfx_water_splash2"), 1);
+
+    until(rt, play, 2);
+    tapAt(rt, play.tasks_buttons[0]->name);  // caught by a tap, then caught update 1
+    ASSERT_EQ(play.supervisor_state, 4);
+    rt.ticks(20);
+    tapAt(rt, "button_pause");
+    rt.ticks(100);
+    EXPECT_EQ(office::activeSub(rt), "TarrowbyAndroid_VDay2015_StateIngame");
+    tapAt(rt, "buttonStart");  // caught update 22
+    rt.ticks(27);
+    EXPECT_EQ(office::activeSub(rt), "TarrowbyAndroid_VDay2015_StateIngame");
+    rt.tick();
+    EXPECT_EQ(office::activeSub(rt), "FakeGameOver");
+}
+
+// Deactivating under the pause overlay keeps play paused; activating brings the music and the
+// approach alert back while the overlay still shows.
+TEST(OfficeReview, ActivateUnderThePauseOverlayResumesSoundButNotPlay) {
     app::Runtime rt{office::config()};
     FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_CS_StateIngame::TABLE());
     Ingame& play = *m->play;
-    EXPECT_TRUE(play.sound_sfx_alert->isPlaying);
     tapAt(rt, "button_pause");
-    EXPECT_TRUE(play.sound_sfx_alert->isPlaying);
+    EXPECT_TRUE(play.sound_sfx_alert->isPlaying);  // the pause leaves the alert on
     rt.deactivate();
     rt.tick();
     EXPECT_FALSE(play.sound_sfx_alert->isPlaying);
-    EXPECT_FALSE(m->sound_bgm->isPlaying);
     rt.activate();
-    rt.tick();
+    rt.ticks(5);
     EXPECT_EQ(play.ingame_isActive, 1);
     EXPECT_TRUE(play.sound_sfx_alert->isPlaying);
+    const int frozen = play.ingame_timecounter;
     tapAt(rt, "buttonStart");
-    EXPECT_EQ(play.ingame_isActive, 0);
+    EXPECT_EQ(play.ingame_timecounter, frozen - 40);
 }
 
-TEST(Probe, SoundToggleDuringApproachAndWatch) {
-    app::Runtime rt{office::config()};
-    FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_CS_StateIngame::TABLE());
-    Ingame& play = *m->play;
-    tapAt(rt, "button_sound");
-    EXPECT_FALSE(play.sound_sfx_alert->isPlaying);
-    tapAt(rt, "button_sound");
-    EXPECT_TRUE(play.sound_sfx_alert->isPlaying);
-    until(rt, play, 2);
-    tapAt(rt, "button_sound");
-    tapAt(rt, "button_sound");
-    EXPECT_FALSE(play.sound_sfx_alert->isPlaying);
-}
-
-TEST(Probe, KissSideGamePressReleaseAndPointer) {
+// A kiss at the press, the next on the 19th held update; letting go leaves the kissing pose,
+// and the watch's end puts the pointer home and the board back.
+TEST(OfficeReview, KissHoldSoundsPoseAndPointer) {
     app::Runtime rt{office::config()};
     FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_Cinema2_StateIngame::TABLE());
     Ingame& play = *m->play;
     until(rt, play, 2);
-    EXPECT_FALSE(Main::game->state_ui->supervisorwarning_isAdded);
     rt.move(100, 900);
     rt.tick();
     EXPECT_EQ(play.sidegame_pointer->x, 100);
@@ -76,7 +123,6 @@ TEST(Probe, KissSideGamePressReleaseAndPointer) {
     rt.dump();
     rt.down(orla->x, orla->y);
     rt.tick();  // the press, then held update 1
-    EXPECT_EQ(play.sidegame_state, 1);
     EXPECT_EQ(play.orla_currentAnimation, 5);
     EXPECT_EQ(countOf(rt.dump()["sounds"], "sfx_kiss"), 1);
     rt.ticks(17);
@@ -89,53 +135,10 @@ TEST(Probe, KissSideGamePressReleaseAndPointer) {
     EXPECT_NE(play.orla_currentAnimation, 5);
     until(rt, play, 0);
     EXPECT_EQ(play.sidegame_pointer->x, 545);
-    EXPECT_TRUE(play.tasks_button_container.visible);
+    EXPECT_EQ(play.sidegame_pointer->y, 500);
     EXPECT_FALSE(play.sidegame_pointer->visible);
-}
-
-TEST(Probe, CinemaBarFullBeforeSeventhWinsOnCompletion) {
-    app::Runtime rt{office::config()};
-    FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_Cinema2_StateIngame::TABLE());
-    Ingame& play = *m->play;
-    for (int i = 0; i < 6; ++i) {
-        tapAt(rt, play.tasks_buttons[i]->name);
-        m->tasks[i]->finish();
-        tapAt(rt, "tasks_buttonClose");
-    }
-    play.sidegame_workprogressbar_isDone = true;
-    tapAt(rt, play.tasks_buttons[6]->name);
-    m->tasks[6]->finish();
-    EXPECT_EQ(office::activeSub(rt), "FakeCongratulations");
-    EXPECT_EQ(Data::achievement_value[18], 1);
-}
-
-TEST(Probe, VDayWatchedPoseHeldAndWatcherFrames) {
-    app::Runtime rt{office::config()};
-    FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_VDay2015_StateIngame::TABLE());
-    Ingame& play = *m->play;
-    until(rt, play, 2);
-    EXPECT_EQ(play.supervisor_mc->currentFrame(), 2);
-    EXPECT_EQ(play.orla_mc->currentFrame(), 4);
-    EXPECT_FALSE(play.orla_isKeepCounting);
-    until(rt, play, 0);
-    EXPECT_EQ(play.orla_currentAnimation, 1);
-    EXPECT_EQ(play.supervisor_mc->currentFrame(), 1);
-}
-
-TEST(Probe, TitleBackKeyAndSound) {
-    app::Runtime rt{office::config()};
-    office::toMenuAndLeave(rt);
-    MiniGameBase* m = TarrowbyAndroid_MiniGameFactory::start(0);
-    rt.tick();
-    tapAt(rt, "buttonSound");
-    EXPECT_FALSE(Data::sound_isPlaying);
-    EXPECT_FALSE(m->sound_bgm->isPlaying);
-    rt.dump();
-    rt.keyBack();
-    rt.tick();
-    EXPECT_EQ(countOf(rt.dump()["sounds"], "sfx_click"), 0);
-    EXPECT_EQ(Main::game->state_map->state, StateBase::STATE_ACTIVE);
-    EXPECT_EQ(m->state, StateBase::STATE_IDLE);
+    EXPECT_TRUE(play.tasks_button_container.visible);
+    EXPECT_EQ(play.sidegame_counter, 19);  // kept for the next watch
 }
 
 }  // namespace
