@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "ScreenClip.h"
 #include "Config.h"
 #include "Main.h"
+#include "ScreenClip.h"
 #include "TarrowbyAndroid_Data.h"
 #include "TarrowbyAndroid_Game.h"
 #include "TarrowbyAndroid_State/TarrowbyAndroid_StateMap.h"
@@ -97,10 +97,10 @@ TarrowbyAndroid_OfficeIngame::TarrowbyAndroid_OfficeIngame(plat::Container* pare
 
     if (table_.sideGame) {
         sidegame_workprogressbar_mc = ScreenClip::make("cinema2_ingame_main_sidegame_progressbar",
-                                           "sidegame_workprogressbar_mc", 0, -0.5 * hp);
+                                                       "sidegame_workprogressbar_mc", 0, -0.5 * hp);
         sidegame_workprogressbar_mc->visible = false;
-        sidegame_pointer = ScreenClip::make("cinema2_ingame_main_sidegame_pointer", "sidegame_pointer",
-                                kPointerHomeX, kPointerHomeY);
+        sidegame_pointer = ScreenClip::make("cinema2_ingame_main_sidegame_pointer",
+                                            "sidegame_pointer", kPointerHomeX, kPointerHomeY);
         sidegame_pointer->visible = false;
         displayContainer.addChild(sidegame_workprogressbar_mc.get());
         displayContainer.addChild(sidegame_pointer.get());
@@ -487,6 +487,11 @@ void TarrowbyAndroid_OfficeIngame::openTask(int index) {
 
 void TarrowbyAndroid_OfficeIngame::closeTaskUnbanked() {
     if (tasks_taskCurrent) tasks_taskCurrent->onExit();
+    takeTaskOff();
+}
+
+// The board again: backdrop and close button gone, no task open.
+void TarrowbyAndroid_OfficeIngame::takeTaskOff() {
     tasks_taskbg->visible = false;
     if (displayContainer.contains(tasks_buttonClose.get()))
         displayContainer.removeChild(tasks_buttonClose.get());
@@ -507,12 +512,7 @@ void TarrowbyAndroid_OfficeIngame::bankOrCloseTask() {
         if (TarrowbyAndroid_StateUI* o = ui()) o->update_score(ingame_score, true);
         ++tasks_doneTotal;
     }
-    tasks_taskbg->visible = false;
-    if (displayContainer.contains(tasks_buttonClose.get()))
-        displayContainer.removeChild(tasks_buttonClose.get());
-    tasks_taskCurrent = nullptr;
-    tasks_taskCurrentIndex = -1;
-    ingame_state = 0;
+    takeTaskOff();
 }
 
 void TarrowbyAndroid_OfficeIngame::taskDone() {

@@ -148,6 +148,7 @@ class TarrowbyAndroid_OfficeIngame : public StateBase {
     bool hasLeft() const;
     void openTask(int index);
     void closeTaskUnbanked();
+    void takeTaskOff();
     void bankOrCloseTask();
     void handOver();
     void allDone();

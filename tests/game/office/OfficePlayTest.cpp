@@ -11,23 +11,13 @@
 namespace {
 
 using office::FakeMiniGame;
+using office::countOf;
 using office::tapAt;
+using office::until;
 using Ingame = TarrowbyAndroid_OfficeIngame;
 using Data = TarrowbyAndroid_Data;
 
-int countOf(const nlohmann::json& list, const std::string& name) {
-    return static_cast<int>(std::count(list.begin(), list.end(), name));
-}
 
-// Runs ticks until the in-game state's watcher reaches phase, at most limit ticks; returns the
-// ticks taken.
-int until(app::Runtime& rt, const Ingame& play, int phase, int limit = 2000) {
-    for (int n = 1; n <= limit; ++n) {
-        rt.tick();
-        if (play.supervisor_state == phase) return n;
-    }
-    return -1;
-}
 
 // The Candy Store table with a supervisor who never arrives, for banking without catches.
 Ingame::Table farAwayCandyStore() {

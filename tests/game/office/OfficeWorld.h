@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -97,6 +98,22 @@ inline std::string activeSub(app::Runtime& rt) {
         for (const auto& sub : s["sub"])
             if (sub["life"] == 1) return sub["class"];
     return "";
+}
+
+// How many times name stands in a list of the dump (sounds started, for instance).
+inline int countOf(const nlohmann::json& list, const std::string& name) {
+    return static_cast<int>(std::count(list.begin(), list.end(), name));
+}
+
+// Runs ticks until the in-game state's watcher reaches phase, at most limit ticks; returns the
+// ticks taken, or -1.
+inline int until(app::Runtime& rt, const TarrowbyAndroid_OfficeIngame& play, int phase,
+                 int limit = 2000) {
+    for (int n = 1; n <= limit; ++n) {
+        rt.tick();
+        if (play.supervisor_state == phase) return n;
+    }
+    return -1;
 }
 
 }  // namespace office

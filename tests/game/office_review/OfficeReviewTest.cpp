@@ -10,21 +10,13 @@
 namespace {
 
 using office::FakeMiniGame;
+using office::countOf;
 using office::tapAt;
+using office::until;
 using Ingame = TarrowbyAndroid_OfficeIngame;
 using Data = TarrowbyAndroid_Data;
 
-int countOf(const nlohmann::json& list, const std::string& name) {
-    return static_cast<int>(std::count(list.begin(), list.end(), name));
-}
 
-int until(app::Runtime& rt, const Ingame& play, int phase, int limit = 2000) {
-    for (int n = 1; n <= limit; ++n) {
-        rt.tick();
-        if (play.supervisor_state == phase) return n;
-    }
-    return -1;
-}
 
 // The seven buttons stand at fixed places; every board's buttons must sit on its backing, with
 // a margin, not stick out past its edge.
