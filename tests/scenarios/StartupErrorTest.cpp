@@ -43,6 +43,7 @@ Outcome run(const std::string& env, const std::string& args) {
 TEST(StartupErrors, AMalformedManifestNamesItsFileSymbolAndField) {
     fs::path assets = fs::path(TARROWBY_BINARY_DIR) / "scenario-out" / "broken-assets";
     fs::remove_all(assets);
+    fs::create_directories(assets.parent_path());
     fs::copy(fs::path(TARROWBY_BINARY_DIR) / "assets", assets, fs::copy_options::recursive);
     {
         std::ofstream out(assets / "library" / "preloader.json");
@@ -60,6 +61,7 @@ TEST(StartupErrors, AMalformedManifestNamesItsFileSymbolAndField) {
 TEST(StartupErrors, BadCommandLinesAndScriptLinesStopWithStatusTwo) {
     fs::path script = fs::path(TARROWBY_BINARY_DIR) / "scenario-out" /
                       ("bad-" + std::to_string(::getpid()) + ".script");
+    fs::create_directories(script.parent_path());
     {
         std::ofstream out(script);
         out << "frames 2\n# a comment\n\ntap 10\n";
