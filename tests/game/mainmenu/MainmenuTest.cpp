@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "../GameSteps.h"
 #include "Main.h"
 #include "TarrowbyAndroid_Data.h"
 #include "TarrowbyAndroid_Game.h"
@@ -13,8 +14,9 @@
 
 namespace {
 
-// The preloader hands over to the main menu on the 76th tick.
-constexpr int kToMenu = 76;
+using gamesteps::countOf;
+using gamesteps::kToMenu;
+using gamesteps::tapAt;
 
 TarrowbyAndroid_StateMainmenu& menu() {
     return *Main::game->state_mainmenu;
@@ -26,9 +28,6 @@ app::RuntimeConfig config(bool deviceMode = true) {
     return c;
 }
 
-int countOf(const nlohmann::json& list, const std::string& name) {
-    return static_cast<int>(std::count(list.begin(), list.end(), name));
-}
 
 std::vector<nlohmann::json> callsOf(const nlohmann::json& dump, const std::string& service,
                                     const std::string& op) {
@@ -36,13 +35,6 @@ std::vector<nlohmann::json> callsOf(const nlohmann::json& dump, const std::strin
     for (const auto& c : dump["calls"])
         if (c["service"] == service && c["op"] == op) out.push_back(c["args"]);
     return out;
-}
-
-void tapAt(app::Runtime& rt, const std::string& name) {
-    auto p = rt.locate(name);
-    ASSERT_TRUE(p) << name;
-    rt.tap(p->x, p->y);
-    rt.tick();
 }
 
 TEST(MainmenuSparkles, IdleSparklesComeEvery126UpdatesAtTheFixedPlacesInTurn) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "../GameSteps.h"
 #include "Main.h"
 #include "MiniGameBase.h"
 #include "StatePlaceholder.h"
@@ -19,6 +20,9 @@
 #include "app/Runtime.h"
 
 namespace office {
+
+using gamesteps::countOf;
+using gamesteps::tapAt;
 
 // The preloader hands over to the main menu on the 76th tick.
 constexpr int kToMenu = 76;
@@ -85,24 +89,12 @@ inline FakeMiniGame* startFake(app::Runtime& rt, const TarrowbyAndroid_OfficeIng
     return raw;
 }
 
-inline void tapAt(app::Runtime& rt, const std::string& name) {
-    auto p = rt.locate(name);
-    ASSERT_TRUE(p) << name;
-    rt.tap(p->x, p->y);
-    rt.tick();
-}
-
 inline std::string activeSub(app::Runtime& rt) {
     const nlohmann::json d = rt.dump();
     for (const auto& s : d["states"])
         for (const auto& sub : s["sub"])
             if (sub["life"] == 1) return sub["class"];
     return "";
-}
-
-// How many times name stands in a list of the dump (sounds started, for instance).
-inline int countOf(const nlohmann::json& list, const std::string& name) {
-    return static_cast<int>(std::count(list.begin(), list.end(), name));
 }
 
 // Runs ticks until the in-game state's watcher reaches phase, at most limit ticks; returns the

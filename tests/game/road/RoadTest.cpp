@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "../GameSteps.h"
 #include "Main.h"
 #include "MiniGameBase.h"
 #include "TarrowbyAndroid_Data.h"
@@ -21,29 +22,16 @@
 
 namespace {
 
+using gamesteps::kToMenu;
+using gamesteps::tapAt;
+using gamesteps::toMap;
+
 using Data = TarrowbyAndroid_Data;
 using Result = TarrowbyAndroid_OfficeResult;
 
-constexpr int kToMenu = 76;
 const char* const kIcons[5] = {"map_game_candystore", "map_game_valentineday2015",
                                "map_game_iceskating", "map_game_valentineday2014",
                                "map_game_cinema2"};
-
-void tapAt(app::Runtime& rt, const std::string& name) {
-    auto p = rt.locate(name);
-    ASSERT_TRUE(p) << name;
-    rt.tap(p->x, p->y);
-    rt.tick();
-}
-
-// Launch, main menu Start, introduction Start: the map is showing.
-void toMap(app::Runtime& rt) {
-    rt.ticks(kToMenu);
-    tapAt(rt, "buttonStart");
-    ASSERT_EQ(Main::game->state_introduction->state, StateBase::STATE_ACTIVE);
-    tapAt(rt, "buttonStart");
-    ASSERT_EQ(Main::game->state_map->state, StateBase::STATE_ACTIVE);
-}
 
 // Lets every reveal on the map play out.
 void settleMap(app::Runtime& rt) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "../GameSteps.h"
 #include "Main.h"
 #include "MiniGameBase.h"
 #include "TarrowbyAndroid_Data.h"
@@ -18,26 +19,12 @@
 
 namespace {
 
+using gamesteps::countOf;
+using gamesteps::tapAt;
+using gamesteps::toMap;
+
 using Data = TarrowbyAndroid_Data;
 using Result = TarrowbyAndroid_OfficeResult;
-
-void tapAt(app::Runtime& rt, const std::string& name) {
-    auto p = rt.locate(name);
-    ASSERT_TRUE(p) << name;
-    rt.tap(p->x, p->y);
-    rt.tick();
-}
-
-void toMap(app::Runtime& rt) {
-    rt.ticks(76);
-    tapAt(rt, "buttonStart");
-    tapAt(rt, "buttonStart");
-    ASSERT_EQ(Main::game->state_map->state, StateBase::STATE_ACTIVE);
-}
-
-int count(const nlohmann::json& sounds, const std::string& name) {
-    return static_cast<int>(std::count(sounds.begin(), sounds.end(), name));
-}
 
 void reenterMap() {
     Main::game->state_map->onExit();
@@ -63,7 +50,7 @@ TEST(MapReview, TwoEntriesRevealTogetherWithOneSoundAndSaveOnTheSameUpdate) {
     EXPECT_EQ(map.entryIcon(5)->currentFrame(), 10);
     EXPECT_FALSE(map.entryStars(5)->visible);
     const nlohmann::json d = rt.dump();
-    EXPECT_EQ(count(d["sounds"], "sfx_honking"), 1) << d["sounds"].dump();
+    EXPECT_EQ(countOf(d["sounds"], "sfx_honking"), 1) << d["sounds"].dump();
     EXPECT_EQ(d["stores"]["Achievements"]["map_lock"][6], 2);
 }
 
@@ -77,7 +64,7 @@ TEST(MapReview, SoundButtonTogglesTheMainMusicWithoutAClickAndBackLeavesWithOne)
     EXPECT_EQ(Main::game->state_map->buttonSound->currentFrame(), 2);
     tapAt(rt, "buttonSound");
     EXPECT_TRUE(Data::sound_bgm->isPlaying);
-    EXPECT_EQ(count(rt.dump()["sounds"], "sfx_click"), 0);
+    EXPECT_EQ(countOf(rt.dump()["sounds"], "sfx_click"), 0);
 
     // Under a showing house advert the back key is not the map's.
     Data::houseadverts_interstatial_isActive = true;
@@ -88,7 +75,7 @@ TEST(MapReview, SoundButtonTogglesTheMainMusicWithoutAClickAndBackLeavesWithOne)
     rt.keyBack();
     rt.tick();
     EXPECT_EQ(Main::game->state_mainmenu->state, StateBase::STATE_ACTIVE);
-    EXPECT_EQ(count(rt.dump()["sounds"], "sfx_click"), 1);
+    EXPECT_EQ(countOf(rt.dump()["sounds"], "sfx_click"), 1);
 }
 
 TEST(MapReview, AwardsAndUnlockClickAsTheyAreTapped) {
@@ -98,7 +85,7 @@ TEST(MapReview, AwardsAndUnlockClickAsTheyAreTapped) {
         rt.ticks(50);  // the last click has ended, so a new one is heard
         rt.dump();
         tapAt(rt, button);
-        EXPECT_EQ(count(rt.dump()["sounds"], "sfx_click"), 1) << button;
+        EXPECT_EQ(countOf(rt.dump()["sounds"], "sfx_click"), 1) << button;
     }
 }
 
@@ -112,7 +99,7 @@ TEST(StoryReview, StartClicksIntoTheMapAndSoundTogglesSilently) {
     EXPECT_EQ(Main::game->state_introduction->buttonSound->currentFrame(), 2);
     tapAt(rt, "buttonSound");
     EXPECT_TRUE(Data::sound_bgm->isPlaying);
-    EXPECT_EQ(count(rt.dump()["sounds"], "sfx_click"), 0);
+    EXPECT_EQ(countOf(rt.dump()["sounds"], "sfx_click"), 0);
     Data::houseadverts_interstatial_isActive = true;
     tapAt(rt, "buttonStart");
     rt.keyBack();
@@ -121,7 +108,7 @@ TEST(StoryReview, StartClicksIntoTheMapAndSoundTogglesSilently) {
     Data::houseadverts_interstatial_isActive = false;
     tapAt(rt, "buttonStart");
     EXPECT_EQ(Main::game->state_map->state, StateBase::STATE_ACTIVE);
-    EXPECT_EQ(count(rt.dump()["sounds"], "sfx_click"), 1);
+    EXPECT_EQ(countOf(rt.dump()["sounds"], "sfx_click"), 1);
 }
 
 // Starts slot k from the map and ends its game on a result screen.
