@@ -180,6 +180,8 @@ void TarrowbyAndroid_OfficeIngame::onExit() {
     StateBase::onExit();
 }
 
+// The watcher is announced: warning shown, alert looping, and the walk or the warning time
+// begins. Play starts this way, and so does every return after a time away.
 void TarrowbyAndroid_OfficeIngame::watcherStart() {
     if (supervisor_mc) supervisor_mc->gotoAndStop(1);
     if (table_.watcher == Watcher::Walking) {
@@ -243,15 +245,7 @@ void TarrowbyAndroid_OfficeIngame::walkingStep() {
     switch (supervisor_state) {
         case kAway:
             supervisor_timer -= kTick;
-            if (supervisor_timer <= 0) {
-                supervisor_state = kApproaching;
-                if (TarrowbyAndroid_StateUI* o = ui()) o->supervisorwarning_add();
-                sound_sfx_alert_play();
-                if (supervisor_mc) {
-                    supervisor_mc->gotoAndStop(1);
-                    supervisor_mc->x = table_.approachStart;
-                }
-            }
+            if (supervisor_timer <= 0) watcherStart();
             break;
         case kApproaching: {
             if (!supervisor_mc) break;
@@ -307,12 +301,7 @@ void TarrowbyAndroid_OfficeIngame::timedStep() {
     switch (supervisor_state) {
         case kAway:
             supervisor_timer -= kTick;
-            if (supervisor_timer <= 0) {
-                supervisor_state = kApproaching;
-                if (TarrowbyAndroid_StateUI* o = ui()) o->supervisorwarning_add();
-                sound_sfx_alert_play();
-                supervisor_timer = kWarningMs;
-            }
+            if (supervisor_timer <= 0) watcherStart();
             break;
         case kApproaching:
             supervisor_timer -= kTick;
