@@ -102,6 +102,7 @@ struct Runtime::Impl {
     std::uint64_t tick = 0;
     std::int64_t clockBase = 0;
     bool sdlVideo = false;
+    plat::DesktopLinkService* desktopLinks = nullptr;  // set when the desktop services run
 
     void postRaw(const plat::RawInput& raw) {
         for (const plat::InputEvent& e : input->map(raw)) {
@@ -196,6 +197,7 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
     if (m.window)
         if (auto* alert = dynamic_cast<plat::DesktopAlertService*>(m.services.alert.get()))
             alert->setParentWindow(m.window);
+    m.desktopLinks = dynamic_cast<plat::DesktopLinkService*>(m.services.links.get());
     m.input = std::make_unique<plat::InputMapper>(m.stage, config.deviceMode);
     plat::ShapeSource::install(&m.shapes);
 
@@ -264,8 +266,7 @@ void Runtime::tick() {
     m.stage.advanceSelfPlaying();
     m.main->frame();
     // Finished browser launchers are collected without ever blocking the frame.
-    if (auto* links = dynamic_cast<plat::DesktopLinkService*>(m.services.links.get()))
-        links->reapChildren();
+    if (m.desktopLinks) m.desktopLinks->reapChildren();
 }
 
 void Runtime::ticks(long n) {
