@@ -7,10 +7,10 @@
 
 #include <chrono>
 
-#include "Main.h"
-#include "TarrowbyAndroid_Game.h"
-#include "TarrowbyAndroid_MiniGameFactory.h"
 #include "app/Runtime.h"
+#include "game/Main.h"
+#include "game/TarrowbyAndroid_Game.h"
+#include "game/office/TarrowbyAndroid_MiniGameFactory.h"
 
 namespace {
 
@@ -44,7 +44,10 @@ void BM_IngameTickWithATaskOpen(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count() / 100);
     }
 }
-BENCHMARK(BM_IngameTickWithATaskOpen)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(30);
+BENCHMARK(BM_IngameTickWithATaskOpen)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(30);
 
 void BM_MainMenuFrame1080x1920(benchmark::State& state) {
     app::RuntimeConfig cfg;

@@ -1,4 +1,4 @@
-#include "Options.h"
+#include "app/Options.h"
 
 #include <charconv>
 #include <cstdio>
@@ -27,9 +27,8 @@ bool parseSize(const std::string& s, int& w, int& h) {
 std::optional<std::int64_t> parseLocalTime(const std::string& t) {
     int y, mo, d, h, mi, s, ms;
     char tail;
-    if (t.size() != 23 ||
-        std::sscanf(t.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d.%3d%c", &y, &mo, &d, &h, &mi, &s, &ms,
-                    &tail) != 7)
+    if (t.size() != 23 || std::sscanf(t.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d.%3d%c", &y, &mo, &d, &h,
+                                      &mi, &s, &ms, &tail) != 7)
         return std::nullopt;
     if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 59 || ms < 0)
         return std::nullopt;

@@ -1,4 +1,4 @@
-#include "ScriptLine.h"
+#include "app/ScriptLine.h"
 
 #include <charconv>
 #include <cmath>
@@ -54,15 +54,17 @@ std::optional<ScriptLine> ScriptLine::parse(const std::string& line, std::string
         return l;
     }
     if (cmd == "down" || cmd == "up" || cmd == "move" || cmd == "tap") {
-        l.kind = cmd == "down" ? Kind::Down : cmd == "up" ? Kind::Up : cmd == "move" ? Kind::Move
-                                                                                   : Kind::Tap;
+        l.kind = cmd == "down"   ? Kind::Down
+                 : cmd == "up"   ? Kind::Up
+                 : cmd == "move" ? Kind::Move
+                                 : Kind::Tap;
         if (w.size() == 2 && w[1].size() > 1 && w[1][0] == '@' && l.kind != Kind::Move) {
             l.target = w[1].substr(1);
             return l;
         }
         if (w.size() != 3 || !number(w[1], l.x) || !number(w[2], l.y)) {
-            error = "expected '" + cmd + " X Y'" + (l.kind == Kind::Move ? "" : " or '" + cmd +
-                                                                                    " @NAME'");
+            error = "expected '" + cmd + " X Y'" +
+                    (l.kind == Kind::Move ? "" : " or '" + cmd + " @NAME'");
             return std::nullopt;
         }
         return l;

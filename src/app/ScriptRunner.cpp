@@ -1,9 +1,9 @@
-#include "ScriptRunner.h"
+#include "app/ScriptRunner.h"
 
 #include <string>
 
-#include "Runtime.h"
-#include "ScriptLine.h"
+#include "app/Runtime.h"
+#include "app/ScriptLine.h"
 
 namespace app {
 
@@ -49,10 +49,18 @@ int ScriptRunner::run(std::istream& in, std::ostream& out, std::ostream& err) {
                 if (line->kind == K::Tap) rt_.tap(x, y);
                 break;
             }
-            case K::Key: rt_.keyBack(); break;
-            case K::Deactivate: rt_.deactivate(); break;
-            case K::Activate: rt_.activate(); break;
-            case K::Settle: rt_.settle(); break;
+            case K::Key:
+                rt_.keyBack();
+                break;
+            case K::Deactivate:
+                rt_.deactivate();
+                break;
+            case K::Activate:
+                rt_.activate();
+                break;
+            case K::Settle:
+                rt_.settle();
+                break;
             case K::Service: {
                 std::string e = rt_.service(line->words);
                 if (!e.empty()) {
@@ -65,8 +73,12 @@ int ScriptRunner::run(std::istream& in, std::ostream& out, std::ostream& err) {
                 if (!rt_.screenshot(line->path))
                     err << "script line " << lineNo << ": could not write " << line->path << "\n";
                 break;
-            case K::Find: out << rt_.find(line->target).dump() << "\n" << std::flush; break;
-            case K::Dump: out << rt_.dump().dump() << "\n" << std::flush; break;
+            case K::Find:
+                out << rt_.find(line->target).dump() << "\n" << std::flush;
+                break;
+            case K::Dump:
+                out << rt_.dump().dump() << "\n" << std::flush;
+                break;
         }
     }
     return kOk;

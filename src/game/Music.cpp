@@ -1,10 +1,12 @@
-#include "Music.h"
+#include "game/Music.h"
 
-#include "Main.h"
+#include "game/Main.h"
 #include "platform/audio/AudioDevice.h"
 
 namespace {
-plat::AudioDevice* device() { return Main::hasPlatform() ? Main::platform().audio : nullptr; }
+plat::AudioDevice* device() {
+    return Main::hasPlatform() ? Main::platform().audio : nullptr;
+}
 }  // namespace
 
 Music::Music(std::string sound) : sound_(std::move(sound)), self_(std::make_shared<Music*>(this)) {}
