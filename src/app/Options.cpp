@@ -143,6 +143,7 @@ Script lines (blank lines and # comments ignored):
   down @NAME | up @NAME | tap @NAME           at the centre of the topmost on-stage object
                                               with that instance or symbol name
   key back | deactivate | activate
+  repeat N LINE         run LINE (any line but another repeat) N times
   settle                wait (at most 10 s) until no network request is in flight
   service EVENT ARGS... inject a service event (list below)
   screenshot FILE

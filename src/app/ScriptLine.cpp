@@ -43,6 +43,27 @@ std::optional<ScriptLine> ScriptLine::parse(const std::string& line, std::string
         error = std::string("expected '") + usage + "'";
         return false;
     };
+    if (cmd == "repeat") {
+        long n = 0;
+        if (w.size() >= 3) {
+            auto [p, ec] = std::from_chars(w[1].data(), w[1].data() + w[1].size(), n);
+            if (ec != std::errc() || p != w[1].data() + w[1].size()) n = -1;
+        }
+        if (w.size() < 3 || n < 0) {
+            error = "expected 'repeat N LINE' with N a whole number";
+            return std::nullopt;
+        }
+        if (w[2] == "repeat") {
+            error = "a repeated line cannot be another repeat";
+            return std::nullopt;
+        }
+        // The rest of the line after the count, as written.
+        const std::size_t at = line.find(w[2], line.find(w[1]) + w[1].size());
+        auto inner = parse(line.substr(at), error);
+        if (!inner) return std::nullopt;
+        inner->repeat = n;
+        return inner;
+    }
     if (cmd == "frames") {
         if (!want(2, "frames N")) return std::nullopt;
         auto [p, ec] = std::from_chars(w[1].data(), w[1].data() + w[1].size(), l.count);
