@@ -25,6 +25,7 @@
 #include "platform/display/TextField.h"
 #include "platform/input/InputMapper.h"
 #include "platform/library/Library.h"
+#include "platform/library/TextLibrary.h"
 #include "platform/library/SoundLibrary.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/RenderShapeSource.h"
@@ -63,6 +64,7 @@ void loadLibraries(plat::SoundLibrary& sounds) {
     try {
         if (!loaded) {
             plat::Library::global().load(dir + "/library");
+            plat::TextLibrary::global().load(dir + "/texts");
             loaded = true;
         }
         sounds.load(dir + "/sounds");

@@ -92,6 +92,7 @@ void TarrowbyAndroid_Data::coreJson(nlohmann::json& o) {
 }
 
 void TarrowbyAndroid_Data::resetRun() {
+    texts_load();
     resetCore();
     resetProgress();
     resetAdverts();
