@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "Main.h"
+#include "Music.h"
 #include "TarrowbyAndroid_Data.h"
 #include "TarrowbyAndroid_Game.h"
 #include "TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
@@ -414,6 +415,7 @@ nlohmann::json Runtime::dump() {
     d["stores"] = plat::Store::dumpAll(*m.db);
     d["calls"] = plat::CallLog::toJson(m.calls.take());
     d["sounds"] = m.audio->takeStarted();
+    d["voices"] = Music::voicesJson();
     nlohmann::json log = nlohmann::json::array();
     if (Main::game && Main::game->state_log)
         for (const std::string& l : Main::game->state_log->lines()) log.push_back(l);

@@ -1,16 +1,49 @@
 #include "Music.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Main.h"
 #include "platform/audio/AudioDevice.h"
 
 namespace {
 plat::AudioDevice* device() { return Main::hasPlatform() ? Main::platform().audio : nullptr; }
+
+// Every Music in existence, so the automation dump can list the paused ones too: a paused sound
+// holds no playback on the device. Never destroyed, so a Music held in a static that outlives
+// this list still finds it at exit.
+std::vector<const Music*>& everyMusic() {
+    static auto* all = new std::vector<const Music*>();
+    return *all;
+}
+std::uint64_t playCount = 0;
 }  // namespace
 
-Music::Music(std::string sound) : sound_(std::move(sound)), self_(std::make_shared<Music*>(this)) {}
+Music::Music(std::string sound) : sound_(std::move(sound)), self_(std::make_shared<Music*>(this)) {
+    everyMusic().push_back(this);
+}
 
 Music::~Music() {
+    std::erase(everyMusic(), this);
     if (soundChannel != 0 && device()) device()->stop(soundChannel);
+}
+
+nlohmann::json Music::voicesJson() {
+    std::vector<const Music*> alive;
+    for (const Music* m : everyMusic())
+        if (!m->isDonePlaying) alive.push_back(m);
+    std::sort(alive.begin(), alive.end(),
+              [](const Music* a, const Music* b) { return a->playOrder_ < b->playOrder_; });
+    nlohmann::json out = nlohmann::json::array();
+    for (const Music* m : alive) {
+        const bool live = m->isPlaying && m->soundChannel != 0 && device();
+        out.push_back({{"sound", m->sound_},
+                       {"loop", m->isLooping},
+                       {"paused", !m->isPlaying},
+                       {"volume", m->soundTransform.value_or(1.0)},
+                       {"ms", live ? device()->positionMs(m->soundChannel) : m->position}});
+    }
+    return out;
 }
 
 bool Music::hasAudio() const {
@@ -66,6 +99,7 @@ void Music::play(bool looping) {
     }
     isLooping = looping;
     position = 0;
+    playOrder_ = ++playCount;
     start(0);
 }
 
