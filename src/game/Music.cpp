@@ -30,18 +30,20 @@ Music::~Music() {
 
 nlohmann::json Music::voicesJson() {
     std::vector<const Music*> alive;
-    for (const Music* m : everyMusic())
-        if (!m->isDonePlaying) alive.push_back(m);
+    for (const Music* m : everyMusic()) {
+        // A playback that has reached its end is gone, even before its completion arrives.
+        const bool ended = m->isPlaying && !(device() && device()->sounding(m->soundChannel));
+        if (!m->isDonePlaying && !ended) alive.push_back(m);
+    }
     std::sort(alive.begin(), alive.end(),
               [](const Music* a, const Music* b) { return a->playOrder_ < b->playOrder_; });
     nlohmann::json out = nlohmann::json::array();
     for (const Music* m : alive) {
-        const bool live = m->isPlaying && m->soundChannel != 0 && device();
         out.push_back({{"sound", m->sound_},
                        {"loop", m->isLooping},
                        {"paused", !m->isPlaying},
                        {"volume", m->soundTransform.value_or(1.0)},
-                       {"ms", live ? device()->positionMs(m->soundChannel) : m->position}});
+                       {"ms", m->isPlaying ? device()->positionMs(m->soundChannel) : m->position}});
     }
     return out;
 }
