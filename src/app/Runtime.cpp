@@ -1,4 +1,4 @@
-#include "Runtime.h"
+#include "app/Runtime.h"
 
 #include <SDL.h>
 #include <unistd.h>
@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <thread>
 
-#include "Main.h"
-#include "Music.h"
-#include "TarrowbyAndroid_Data.h"
-#include "TarrowbyAndroid_Game.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
+#include "game/Main.h"
+#include "game/Music.h"
+#include "game/TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_Game.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
 #include "platform/CallLog.h"
 #include "platform/EventQueue.h"
 #include "platform/Random.h"
@@ -72,7 +72,8 @@ void loadLibraries(plat::SoundLibrary& sounds) {
     }
 }
 
-void walk(plat::DisplayObject& o, bool visible, const std::function<void(plat::DisplayObject&, bool)>& fn) {
+void walk(plat::DisplayObject& o, bool visible,
+          const std::function<void(plat::DisplayObject&, bool)>& fn) {
     bool v = visible && o.visible;
     fn(o, v);
     if (auto* c = dynamic_cast<plat::Container*>(&o))
@@ -113,9 +114,15 @@ struct Runtime::Impl {
 
     void deliver(const plat::InputEvent& e) {
         switch (e.kind) {
-            case plat::InputEvent::Move: main->pointerMove(e.x, e.y); break;
-            case plat::InputEvent::Press: main->press(e.x, e.y); break;
-            case plat::InputEvent::Release: main->release(e.x, e.y); break;
+            case plat::InputEvent::Move:
+                main->pointerMove(e.x, e.y);
+                break;
+            case plat::InputEvent::Press:
+                main->press(e.x, e.y);
+                break;
+            case plat::InputEvent::Release:
+                main->release(e.x, e.y);
+                break;
             case plat::InputEvent::Key: {
                 plat::KeyEvent k;
                 k.key = e.key;
@@ -123,9 +130,15 @@ struct Runtime::Impl {
                 main->key(k);
                 break;
             }
-            case plat::InputEvent::Activate: main->activate(); break;
-            case plat::InputEvent::Deactivate: main->deactivate(); break;
-            case plat::InputEvent::Quit: services.quit->quit(); break;
+            case plat::InputEvent::Activate:
+                main->activate();
+                break;
+            case plat::InputEvent::Deactivate:
+                main->deactivate();
+                break;
+            case plat::InputEvent::Quit:
+                services.quit->quit();
+                break;
         }
     }
 
@@ -134,7 +147,8 @@ struct Runtime::Impl {
             if (window)
                 renderer = plat::Renderer::createForWindow(window);
             else
-                renderer = plat::Renderer::createHeadless(stage.screenWidth(), stage.screenHeight());
+                renderer =
+                    plat::Renderer::createHeadless(stage.screenWidth(), stage.screenHeight());
         }
         return *renderer;
     }
@@ -274,7 +288,9 @@ void Runtime::ticks(long n) {
     for (long i = 0; i < n && !quitRequested(); ++i) tick();
 }
 
-std::uint64_t Runtime::tickCount() const { return impl_->tick; }
+std::uint64_t Runtime::tickCount() const {
+    return impl_->tick;
+}
 
 namespace {
 plat::RawInput raw(plat::RawInput::Kind k, plat::Point px) {
@@ -385,14 +401,15 @@ nlohmann::json Runtime::find(const std::string& name) {
     walk(impl_->stage, true, [&](plat::DisplayObject& o, bool) {
         if (o.name != name && o.symbolName() != name) return;
         plat::Rect b = o.getBounds();
-        nlohmann::json j = {{"name", o.name},
-                            {"symbol", o.symbolName()},
-                            {"kind", o.kind()},
-                            {"x", o.x},
-                            {"y", o.y},
-                            {"bounds", {{"x", b.x}, {"y", b.y}, {"width", b.width}, {"height", b.height}}},
-                            {"visible", o.visible},
-                            {"alpha", o.alpha}};
+        nlohmann::json j = {
+            {"name", o.name},
+            {"symbol", o.symbolName()},
+            {"kind", o.kind()},
+            {"x", o.x},
+            {"y", o.y},
+            {"bounds", {{"x", b.x}, {"y", b.y}, {"width", b.width}, {"height", b.height}}},
+            {"visible", o.visible},
+            {"alpha", o.alpha}};
         if (auto* c = dynamic_cast<plat::Clip*>(&o)) {
             j["frame"] = c->currentFrame();
             j["totalFrames"] = c->totalFrames();
@@ -423,11 +440,21 @@ nlohmann::json Runtime::dump() {
     return d;
 }
 
-bool Runtime::quitRequested() const { return impl_->services.quit->requested(); }
-plat::Platform& Runtime::platform() { return impl_->platform; }
-plat::Stage& Runtime::stage() { return impl_->stage; }
-Main& Runtime::main() { return *impl_->main; }
-const std::string& Runtime::dataDir() const { return impl_->dataDir; }
+bool Runtime::quitRequested() const {
+    return impl_->services.quit->requested();
+}
+plat::Platform& Runtime::platform() {
+    return impl_->platform;
+}
+plat::Stage& Runtime::stage() {
+    return impl_->stage;
+}
+Main& Runtime::main() {
+    return *impl_->main;
+}
+const std::string& Runtime::dataDir() const {
+    return impl_->dataDir;
+}
 
 void Runtime::sdlEvent(const void* ev) {
     int w = 0, h = 0;

@@ -1,13 +1,15 @@
-#include "Music.h"
+#include "game/Music.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "Main.h"
+#include "game/Main.h"
 #include "platform/audio/AudioDevice.h"
 
 namespace {
-plat::AudioDevice* device() { return Main::hasPlatform() ? Main::platform().audio : nullptr; }
+plat::AudioDevice* device() {
+    return Main::hasPlatform() ? Main::platform().audio : nullptr;
+}
 
 // Every Music in existence, so the automation dump can list the paused ones too: a paused sound
 // holds no playback on the device. Never destroyed, so a Music held in a static that outlives

@@ -1,4 +1,4 @@
-#include "StateBase.h"
+#include "game/StateBase.h"
 
 StateBase::StateBase(plat::Container* parent) : parent_(parent) {}
 
@@ -39,7 +39,9 @@ bool StateBase::onMouseUp(int x, int y) {
     return mouseUp(x, y);
 }
 
-bool StateBase::mouseUp(int, int) { return false; }
+bool StateBase::mouseUp(int, int) {
+    return false;
+}
 
 void StateBase::onMouseMove(int x, int y) {
     if (state == STATE_ACTIVE) mouseMove(x, y);

@@ -1,4 +1,4 @@
-#include "TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_Data.h"
 
 bool TarrowbyAndroid_Data::DEVICE_MODE = true;
 bool TarrowbyAndroid_Data::DEBUG_LOG = false;
@@ -81,8 +81,10 @@ void TarrowbyAndroid_Data::coreJson(nlohmann::json& o) {
     o["sound_isPlaying"] = sound_isPlaying;
     auto music = [](const std::unique_ptr<Music>& m) -> nlohmann::json {
         if (!m) return nullptr;
-        return {{"sound", m->sound()},        {"isPlaying", m->isPlaying},
-                {"isDonePlaying", m->isDonePlaying}, {"isLooping", m->isLooping},
+        return {{"sound", m->sound()},
+                {"isPlaying", m->isPlaying},
+                {"isDonePlaying", m->isDonePlaying},
+                {"isLooping", m->isLooping},
                 {"position", m->position}};
     };
     o["sound_bgm"] = music(sound_bgm);
@@ -97,7 +99,9 @@ void TarrowbyAndroid_Data::resetRun() {
     resetServices();
 }
 
-void TarrowbyAndroid_Data::releaseRun() { resetRun(); }
+void TarrowbyAndroid_Data::releaseRun() {
+    resetRun();
+}
 
 nlohmann::json TarrowbyAndroid_Data::toJson() {
     nlohmann::json o = nlohmann::json::object();

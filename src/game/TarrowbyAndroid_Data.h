@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "LoadedPicture.h"
-#include "Music.h"
+#include "game/LoadedPicture.h"
+#include "game/Music.h"
 
 namespace plat {
 class SecondAdvertService;
@@ -21,7 +21,7 @@ class DeviceInfoService;
 // name from everywhere. Its values are compiled in; each group of fields lives in its own source
 // file (TarrowbyAndroid_Data_*.cpp).
 class TarrowbyAndroid_Data {
-public:
+  public:
     TarrowbyAndroid_Data() = delete;
 
     // ---- switches, margins, identity and links, flags, hand-over, sounds --------------------
@@ -176,7 +176,7 @@ public:
     // Every field by its name, for the automation dump.
     static nlohmann::json toJson();
 
-private:
+  private:
     static void resetCore();
     static void coreJson(nlohmann::json& out);
     static void resetProgress();

@@ -2,11 +2,11 @@
 #include <limits>
 #include <optional>
 
-#include "Main.h"
-#include "TarrowbyAndroid_Data.h"
-#include "TarrowbyAndroid_Game.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateAchievementNotification.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
+#include "game/Main.h"
+#include "game/TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_Game.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateAchievementNotification.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
 #include "platform/Platform.h"
 #include "platform/store/Store.h"
 

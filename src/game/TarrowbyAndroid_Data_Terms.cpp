@@ -1,5 +1,5 @@
-#include "TarrowbyAndroid_Data.h"
-#include "TarrowbyAndroid_TermsText.h"
+#include "game/TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_TermsText.h"
 
 // The terms texts and the cross-promotion settings of the front end.
 const std::vector<std::pair<std::string, std::string>> TarrowbyAndroid_Data::TOS_text =

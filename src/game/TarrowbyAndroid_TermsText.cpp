@@ -1,4 +1,4 @@
-#include "TarrowbyAndroid_TermsText.h"
+#include "game/TarrowbyAndroid_TermsText.h"
 
 namespace {
 

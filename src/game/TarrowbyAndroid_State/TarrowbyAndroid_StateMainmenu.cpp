@@ -1,16 +1,16 @@
-#include "TarrowbyAndroid_StateMainmenu.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMainmenu.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "ScreenClip.h"
-#include "Config.h"
-#include "Main.h"
-#include "TarrowbyAndroid_Data.h"
-#include "TarrowbyAndroid_Game.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateIntroduction.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
+#include "game/Config.h"
+#include "game/Main.h"
+#include "game/ScreenClip.h"
+#include "game/TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_Game.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateIntroduction.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
@@ -97,7 +97,8 @@ void TarrowbyAndroid_StateMainmenu::buildTermsWindow() {
             ScreenClip::make(symbol.c_str(), symbol, 80 + 83 * col, 211 + 57 * row));
         toswindow_container.addChild(toswindow_buttonFlag.back().get());
     }
-    toswindow_buttonClose = ScreenClip::make("ingame_task_buttonclose", "toswindow_buttonClose", 555, 125);
+    toswindow_buttonClose =
+        ScreenClip::make("ingame_task_buttonclose", "toswindow_buttonClose", 555, 125);
     toswindow_buttonClose->scaleX = 0.75;
     toswindow_buttonClose->scaleY = 0.75;
     toswindow_container.addChild(toswindow_buttonClose.get());

@@ -1,15 +1,15 @@
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateMap.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMap.h"
 
 #include <functional>
 #include <string>
 
-#include "ScreenClip.h"
-#include "Main.h"
-#include "MiniGameBase.h"
-#include "TarrowbyAndroid_Data.h"
-#include "TarrowbyAndroid_Game.h"
-#include "TarrowbyAndroid_MiniGameFactory.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateMainmenu.h"
+#include "game/Main.h"
+#include "game/MiniGameBase.h"
+#include "game/ScreenClip.h"
+#include "game/TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_Game.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMainmenu.h"
+#include "game/office/TarrowbyAndroid_MiniGameFactory.h"
 #include "platform/library/Library.h"
 #include "platform/services/LinkService.h"
 #include "platform/services/Services.h"

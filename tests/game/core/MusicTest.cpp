@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "Main.h"
-#include "Music.h"
 #include "app/Runtime.h"
+#include "game/Main.h"
+#include "game/Music.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/library/SoundLibrary.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 // Runs of a headless game whose simulated audio follows game time, 40 ms a tick.
 class MusicTest : public ::testing::Test {
-protected:
+  protected:
     app::Runtime rt{app::RuntimeConfig{}};
     long ticksOf(const std::string& sound) {
         double ms = Main::platform().sounds->pcm(sound)->durationMs();

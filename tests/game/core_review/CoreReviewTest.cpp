@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "Main.h"
-#include "Music.h"
-#include "TarrowbyAndroid_Data.h"
-#include "TarrowbyAndroid_Game.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateMainmenu.h"
 #include "app/Runtime.h"
+#include "game/Main.h"
+#include "game/Music.h"
+#include "game/TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_Game.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMainmenu.h"
 #include "platform/display/TextField.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "OfficeWorld.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateMap.h"
-#include "TaskUnbuilt.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMap.h"
+#include "game/tasks/TaskUnbuilt.h"
 
 namespace {
 

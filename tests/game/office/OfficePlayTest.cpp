@@ -1,27 +1,25 @@
 #include <algorithm>
 
 #include "OfficeWorld.h"
-#include "TarrowbyAndroid_CandyStore/TarrowbyAndroid_CS_StateIngame.h"
-#include "TarrowbyAndroid_Cinema2/TarrowbyAndroid_Cinema2_StateIngame.h"
-#include "TarrowbyAndroid_IceSkating/TarrowbyAndroid_ICE_StateIngame.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateUI.h"
-#include "TarrowbyAndroid_ValentinesDay2014/TarrowbyAndroid_VDay2014_StateIngame.h"
-#include "TarrowbyAndroid_ValentinesDay2015/TarrowbyAndroid_VDay2015_StateIngame.h"
+#include "game/TarrowbyAndroid_CandyStore/TarrowbyAndroid_CS_Tables.h"
+#include "game/TarrowbyAndroid_Cinema2/TarrowbyAndroid_Cinema2_Tables.h"
+#include "game/TarrowbyAndroid_IceSkating/TarrowbyAndroid_ICE_Tables.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateUI.h"
+#include "game/TarrowbyAndroid_ValentinesDay2014/TarrowbyAndroid_VDay2014_Tables.h"
+#include "game/TarrowbyAndroid_ValentinesDay2015/TarrowbyAndroid_VDay2015_Tables.h"
 
 namespace {
 
-using office::FakeMiniGame;
 using office::countOf;
+using office::FakeMiniGame;
 using office::tapAt;
 using office::until;
 using Ingame = TarrowbyAndroid_OfficeIngame;
 using Data = TarrowbyAndroid_Data;
 
-
-
 // The Candy Store table with a supervisor who never arrives, for banking without catches.
 Ingame::Table farAwayCandyStore() {
-    Ingame::Table t = TarrowbyAndroid_CS_StateIngame::TABLE();
+    Ingame::Table t = TarrowbyAndroid_CS_Tables::game().ingame;
     t.approachStart = -10000000;
     t.approachFastLimit = -10000000;
     return t;
@@ -174,7 +172,7 @@ TEST(OfficeBoard, PauseSoundAndBackCloseTheOpenTaskUnbanked) {
 TEST(OfficeCatch, OpenTaskAtArrivalIsCaughtAndMarksItsSlotOnce) {
     for (int game = 0; game < 2; ++game) {
         app::Runtime rt{office::config()};
-        FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_VDay2014_StateIngame::TABLE());
+        FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_VDay2014_Tables::game().ingame);
         Ingame& play = *m->play;
         tapAt(rt, play.tasks_buttons[2]->name);  // opened while he approaches
         m->tasks[2]->finish();                   // finished but not closed: still open
@@ -198,7 +196,7 @@ TEST(OfficeCatch, OpenTaskAtArrivalIsCaughtAndMarksItsSlotOnce) {
 
 TEST(OfficeCatch, ATapWhileHeWatchesCatchesAfterTheClickAndMarksNothing) {
     app::Runtime rt{office::config()};
-    FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_VDay2014_StateIngame::TABLE());
+    FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_VDay2014_Tables::game().ingame);
     Ingame& play = *m->play;
     until(rt, play, 2);
     rt.dump();
@@ -216,7 +214,7 @@ TEST(OfficeCatch, ATapWhileHeWatchesCatchesAfterTheClickAndMarksNothing) {
 
 TEST(OfficeCatch, SeventhDistinctTaskCaughtAwardsTheRecord) {
     app::Runtime rt{office::config()};
-    FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_VDay2014_StateIngame::TABLE());
+    FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_VDay2014_Tables::game().ingame);
     Data::achievement_states[12] = {1, 1, 1, 1, 1, 1, 0};
     Data::achievement_counter[12] = 6;
     tapAt(rt, m->play->tasks_buttons[6]->name);
@@ -227,7 +225,7 @@ TEST(OfficeCatch, SeventhDistinctTaskCaughtAwardsTheRecord) {
 
 TEST(KissSideGame, HeldUpdatesFillTheBarAcrossWatchesAndWinWithSevenBanked) {
     app::Runtime rt{office::config()};
-    Ingame::Table t = TarrowbyAndroid_Cinema2_StateIngame::TABLE();
+    Ingame::Table t = TarrowbyAndroid_Cinema2_Tables::game().ingame;
     FakeMiniGame* m = office::startFake(rt, t);
     Ingame& play = *m->play;
     // Seven tasks banked inside the first warning; closing never ends a Cinema 2 game.
@@ -275,7 +273,7 @@ TEST(KissSideGame, HeldUpdatesFillTheBarAcrossWatchesAndWinWithSevenBanked) {
 
 TEST(KissSideGame, APressOnOrlaWhileLevIsAwayStartsNothing) {
     app::Runtime rt{office::config()};
-    FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_Cinema2_StateIngame::TABLE());
+    FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_Cinema2_Tables::game().ingame);
     auto orla = rt.locate("orla");
     ASSERT_TRUE(orla);
     rt.down(orla->x, orla->y);

@@ -1,7 +1,7 @@
 #include <cstdlib>
 
 #include "OfficeWorld.h"
-#include "TarrowbyAndroid_ValentinesDay2015/TarrowbyAndroid_VDay2015_StateIngame.h"
+#include "game/TarrowbyAndroid_ValentinesDay2015/TarrowbyAndroid_VDay2015_Tables.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ class RealBoard : public TarrowbyAndroid_OfficeMiniGame {
   public:
     explicit RealBoard(plat::Container* parent)
         : TarrowbyAndroid_OfficeMiniGame(parent, "RealBoard", "vday_bgm") {
-        auto ingame = std::make_unique<TarrowbyAndroid_VDay2015_StateIngame>(parent);
+        auto ingame = std::make_unique<TarrowbyAndroid_OfficeIngame>(
+            parent, TarrowbyAndroid_VDay2015_Tables::game().ingame);
         play = ingame.get();
         install(std::make_unique<StatePlaceholder>(parent, "T"),
                 std::make_unique<StatePlaceholder>(parent, "G"),

@@ -3,20 +3,18 @@
 #include <algorithm>
 
 #include "../office/OfficeWorld.h"
-#include "TarrowbyAndroid_CandyStore/TarrowbyAndroid_CS_StateIngame.h"
-#include "TarrowbyAndroid_Cinema2/TarrowbyAndroid_Cinema2_StateIngame.h"
-#include "TarrowbyAndroid_ValentinesDay2015/TarrowbyAndroid_VDay2015_StateIngame.h"
+#include "game/TarrowbyAndroid_CandyStore/TarrowbyAndroid_CS_Tables.h"
+#include "game/TarrowbyAndroid_Cinema2/TarrowbyAndroid_Cinema2_Tables.h"
+#include "game/TarrowbyAndroid_ValentinesDay2015/TarrowbyAndroid_VDay2015_Tables.h"
 
 namespace {
 
-using office::FakeMiniGame;
 using office::countOf;
+using office::FakeMiniGame;
 using office::tapAt;
 using office::until;
 using Ingame = TarrowbyAndroid_OfficeIngame;
 using Data = TarrowbyAndroid_Data;
-
-
 
 // The seven buttons stand at fixed places; every board's buttons must sit on its backing, with
 // a margin, not stick out past its edge.
@@ -41,7 +39,7 @@ TEST(OfficeBoardArt, EveryButtonSitsInsideTheBoardBacking) {
 TEST(OfficeReview, TheWarningsLastUpdateDecidesTheCatch) {
     for (bool closeFirst : {true, false}) {
         app::Runtime rt{office::config()};
-        FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_VDay2015_StateIngame::TABLE());
+        FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_VDay2015_Tables::game().ingame);
         Ingame& play = *m->play;                 // warning update 1 has run
         tapAt(rt, play.tasks_buttons[1]->name);  // opened, then update 2
         rt.ticks(57);                            // updates 3 to 59
@@ -54,7 +52,7 @@ TEST(OfficeReview, TheWarningsLastUpdateDecidesTheCatch) {
 // Replay keeps the splash count; a pause holds the caught wait, which then runs out after Start.
 TEST(OfficeReview, SplashCountSurvivesReplayAndPauseHoldsTheCaughtWait) {
     app::Runtime rt{office::config()};
-    FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_VDay2015_StateIngame::TABLE());
+    FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_VDay2015_Tables::game().ingame);
     Ingame& play = *m->play;
     rt.ticks(99);  // 100 updates: the next splash is due on update 126
     tapAt(rt, "button_pause");
@@ -83,7 +81,7 @@ TEST(OfficeReview, SplashCountSurvivesReplayAndPauseHoldsTheCaughtWait) {
 // approach alert back while the overlay still shows.
 TEST(OfficeReview, ActivateUnderThePauseOverlayResumesSoundButNotPlay) {
     app::Runtime rt{office::config()};
-    FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_CS_StateIngame::TABLE());
+    FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_CS_Tables::game().ingame);
     Ingame& play = *m->play;
     tapAt(rt, "button_pause");
     EXPECT_TRUE(play.sound_sfx_alert->isPlaying);  // the pause leaves the alert on
@@ -103,7 +101,7 @@ TEST(OfficeReview, ActivateUnderThePauseOverlayResumesSoundButNotPlay) {
 // and the watch's end puts the pointer home and the board back.
 TEST(OfficeReview, KissHoldSoundsPoseAndPointer) {
     app::Runtime rt{office::config()};
-    FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_Cinema2_StateIngame::TABLE());
+    FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_Cinema2_Tables::game().ingame);
     Ingame& play = *m->play;
     until(rt, play, 2);
     rt.move(100, 900);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "../office/OfficeWorld.h"
-#include "TarrowbyAndroid_CandyStore/TarrowbyAndroid_CS_StateIngame.h"
-#include "TarrowbyAndroid_Cinema2/TarrowbyAndroid_Cinema2_StateIngame.h"
+#include "game/TarrowbyAndroid_CandyStore/TarrowbyAndroid_CS_Tables.h"
+#include "game/TarrowbyAndroid_Cinema2/TarrowbyAndroid_Cinema2_Tables.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ namespace {
 TEST(OfficeReviewScreens, DISABLED_Screenshots) {
     {
         app::Runtime rt{office::config()};
-        office::FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_CS_StateIngame::TABLE());
+        office::FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_CS_Tables::game().ingame);
         TarrowbyAndroid_OfficeIngame& play = *m->play;
         for (int i = 0; i < 3; ++i) {
             office::tapAt(rt, play.tasks_buttons[i]->name);
@@ -30,7 +30,7 @@ TEST(OfficeReviewScreens, DISABLED_Screenshots) {
     {
         app::Runtime rt{office::config()};
         office::FakeMiniGame* m =
-            office::startFake(rt, TarrowbyAndroid_Cinema2_StateIngame::TABLE());
+            office::startFake(rt, TarrowbyAndroid_Cinema2_Tables::game().ingame);
         TarrowbyAndroid_OfficeIngame& play = *m->play;
         while (play.supervisor_state != 2) rt.tick();
         auto orla = rt.locate("orla");

@@ -9,11 +9,11 @@
 #include <string>
 #include <utility>
 
-#include "Main.h"
-#include "TarrowbyAndroid_Data.h"
-#include "TarrowbyAndroid_Game.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateAchievementNotification.h"
 #include "app/Runtime.h"
+#include "game/Main.h"
+#include "game/TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_Game.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateAchievementNotification.h"
 #include "platform/store/Database.h"
 #include "platform/store/Store.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../tasks/TaskWorld.h"
-#include "TaskCounterList.h"
+#include "game/tasks/TaskCounterList.h"
 #include "platform/display/TextField.h"
 
 namespace {
@@ -12,15 +12,15 @@ using CounterReview = TaskWorld;
 // counting frame: only the done frame is ever chosen when a part finishes.
 TEST_F(CounterReview, ACounterReducedPastZeroKeepsItsDoneFrameAndShowsTheCount) {
     TaskCounterList counters;
-    counters.objects_list_add(
-        TaskClickRepeat_ListData("cs_ingame_task_clickrepeat_object0_list", {0, 1}, 1), 0, 0);
-    counters.objects_list_reset();
-    plat::Clip& clip = *counters.objects_list_mc[0];
-    counters.objects_list_partDone(0);
+    counters.add(TaskClickRepeat_ListData("cs_ingame_task_clickrepeat_object0_list", {0, 1}, 1), 0,
+                 0);
+    counters.reset();
+    plat::Clip& clip = *counters.mc[0];
+    counters.partDone(0);
     EXPECT_EQ(clip.currentFrame(), 2);
     EXPECT_EQ(clip.childText("numText")->text(), "");
-    counters.objects_list_partDone(1);
-    EXPECT_EQ(counters.objects_list_data[0].numCurrent, -1);
+    counters.partDone(1);
+    EXPECT_EQ(counters.data[0].numCurrent, -1);
     EXPECT_EQ(clip.currentFrame(), 2);
     EXPECT_EQ(clip.childText("numText")->text(), "-1");
 }

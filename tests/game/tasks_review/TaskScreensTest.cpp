@@ -4,7 +4,7 @@
 #include <string>
 
 #include "../office/OfficeWorld.h"
-#include "TarrowbyAndroid_OfficeIngame.h"
+#include "game/office/TarrowbyAndroid_OfficeIngame.h"
 
 namespace {
 
