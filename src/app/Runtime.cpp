@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "game/Main.h"
+#include "game/Music.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
@@ -433,6 +434,7 @@ nlohmann::json Runtime::dump() {
     d["stores"] = plat::Store::dumpAll(*m.db);
     d["calls"] = plat::CallLog::toJson(m.calls.take());
     d["sounds"] = m.audio->takeStarted();
+    d["voices"] = Music::voicesJson();
     nlohmann::json log = nlohmann::json::array();
     if (Main::game && Main::game->state_log)
         for (const std::string& l : Main::game->state_log->lines()) log.push_back(l);
