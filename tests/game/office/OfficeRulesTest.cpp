@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "../office/OfficeWorld.h"
+#include "OfficeWorld.h"
 #include "game/TarrowbyAndroid_CandyStore/TarrowbyAndroid_CS_Tables.h"
 #include "game/TarrowbyAndroid_Cinema2/TarrowbyAndroid_Cinema2_Tables.h"
 #include "game/TarrowbyAndroid_ValentinesDay2015/TarrowbyAndroid_VDay2015_Tables.h"
@@ -36,7 +36,7 @@ TEST(OfficeBoardArt, EveryButtonSitsInsideTheBoardBacking) {
 }
 
 // A task still open on the warning's last update is caught; closed just before it, it is not.
-TEST(OfficeReview, TheWarningsLastUpdateDecidesTheCatch) {
+TEST(OfficeRules, TheWarningsLastUpdateDecidesTheCatch) {
     for (bool closeFirst : {true, false}) {
         app::Runtime rt{office::config()};
         FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_VDay2015_Tables::game().ingame);
@@ -50,7 +50,7 @@ TEST(OfficeReview, TheWarningsLastUpdateDecidesTheCatch) {
 }
 
 // Replay keeps the splash count; a pause holds the caught wait, which then runs out after Start.
-TEST(OfficeReview, SplashCountSurvivesReplayAndPauseHoldsTheCaughtWait) {
+TEST(OfficeRules, SplashCountSurvivesReplayAndPauseHoldsTheCaughtWait) {
     app::Runtime rt{office::config()};
     FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_VDay2015_Tables::game().ingame);
     Ingame& play = *m->play;
@@ -79,7 +79,7 @@ TEST(OfficeReview, SplashCountSurvivesReplayAndPauseHoldsTheCaughtWait) {
 
 // Deactivating under the pause overlay keeps play paused; activating brings the music and the
 // approach alert back while the overlay still shows.
-TEST(OfficeReview, ActivateUnderThePauseOverlayResumesSoundButNotPlay) {
+TEST(OfficeRules, ActivateUnderThePauseOverlayResumesSoundButNotPlay) {
     app::Runtime rt{office::config()};
     FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_CS_Tables::game().ingame);
     Ingame& play = *m->play;
@@ -99,7 +99,7 @@ TEST(OfficeReview, ActivateUnderThePauseOverlayResumesSoundButNotPlay) {
 
 // A kiss at the press, the next on the 19th held update; letting go leaves the kissing pose,
 // and the watch's end puts the pointer home and the board back.
-TEST(OfficeReview, KissHoldSoundsPoseAndPointer) {
+TEST(OfficeRules, KissHoldSoundsPoseAndPointer) {
     app::Runtime rt{office::config()};
     FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_Cinema2_Tables::game().ingame);
     Ingame& play = *m->play;

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "../office/OfficeWorld.h"
+#include "OfficeWorld.h"
 #include "game/TarrowbyAndroid_CandyStore/TarrowbyAndroid_CS_Tables.h"
 #include "game/TarrowbyAndroid_Cinema2/TarrowbyAndroid_Cinema2_Tables.h"
 
 namespace {
 
 // Not part of the suite: writes banked, caught, paused and kissing boards to /tmp/r1.
-TEST(OfficeReviewScreens, DISABLED_Screenshots) {
+TEST(OfficeBoardScreens, DISABLED_Screenshots) {
     {
         app::Runtime rt{office::config()};
         office::FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_CS_Tables::game().ingame);
