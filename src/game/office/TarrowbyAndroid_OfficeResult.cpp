@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/ScreenClip.h"
 #include "game/Main.h"
 #include "game/MiniGameBase.h"
+#include "game/ScreenClip.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateEnding.h"
@@ -42,8 +42,8 @@ TarrowbyAndroid_OfficeResult::TarrowbyAndroid_OfficeResult(plat::Container* pare
 
     bg = ScreenClip::make(table.background, "bg", 0, 0);
     buttonSound = ScreenClip::make("ingame_main_buttonsound", "buttonSound", 55 - wp, 55 - hp);
-    buttonHome = ScreenClip::make(table.isCongratulations ? "mainmenu_next" : "mainmenu_home", "buttonHome",
-                          480 + wp / 2, 725 + hp);
+    buttonHome = ScreenClip::make(table.isCongratulations ? "mainmenu_next" : "mainmenu_home",
+                                  "buttonHome", 480 + wp / 2, 725 + hp);
     buttonReplay = ScreenClip::make("mainmenu_replay", "buttonReplay", 300 + wp, 725 + hp);
     buttonPlaymoregames = ScreenClip::make("mainmenu_more", "buttonPlaymoregames", -wp, 665 + hp);
     stars = ScreenClip::make("map_stars", "stars", 170, 295);
