@@ -6,6 +6,7 @@
 #include "game/Config.h"
 #include "game/Main.h"
 #include "game/ScreenClip.h"
+#include "game/Screens.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMap.h"
@@ -160,8 +161,7 @@ void TarrowbyAndroid_OfficeIngame::ambientStep() {
 // After being caught the scene holds for a moment, then the game-over screen takes over.
 void TarrowbyAndroid_OfficeIngame::caughtOver() {
     handOver();
-    onExit();
-    if (MiniGameBase* m = minigame(); m && m->state_gameover) m->state_gameover->onEnter();
+    Screens::change(*this, Screens::sub(&MiniGameBase::state_gameover));
 }
 
 // ---- input ----------------------------------------------------------------------------------
@@ -254,8 +254,7 @@ void TarrowbyAndroid_OfficeIngame::keyboardDown(plat::KeyEvent& e) {
         if (TarrowbyAndroid_StateUI* o = ui()) o->pause_remove();
     }
     if (ingame_state == 1) board.closeTaskUnbanked();
-    onExit();
-    if (MiniGameBase* m = minigame(); m && m->state_mainmenu) m->state_mainmenu->onEnter();
+    Screens::change(*this, Screens::sub(&MiniGameBase::state_mainmenu));
 }
 
 void TarrowbyAndroid_OfficeIngame::pause(const plat::AppEvent&) {
@@ -312,17 +311,14 @@ void TarrowbyAndroid_OfficeIngame::allDone() {
     bonus_score = 7 * (ingame_timecounter / 100);
     ingame_score += bonus_score;
     handOver();
-    onExit();
-    if (MiniGameBase* m = minigame(); m && m->state_congratulations)
-        m->state_congratulations->onEnter();
+    Screens::change(*this, Screens::sub(&MiniGameBase::state_congratulations));
 }
 
 void TarrowbyAndroid_OfficeIngame::timeUp() {
     ingame_timecounter = 0;
     handOver();
     if (ingame_state == 1) board.closeTaskUnbanked();
-    onExit();
-    if (MiniGameBase* m = minigame(); m && m->state_gameover) m->state_gameover->onEnter();
+    Screens::change(*this, Screens::sub(&MiniGameBase::state_gameover));
 }
 
 // ---- being caught ---------------------------------------------------------------------------

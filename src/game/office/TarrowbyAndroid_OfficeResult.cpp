@@ -5,6 +5,7 @@
 #include "game/Main.h"
 #include "game/MiniGameBase.h"
 #include "game/ScreenClip.h"
+#include "game/Screens.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateEnding.h"
@@ -145,8 +146,7 @@ bool TarrowbyAndroid_OfficeResult::mouseUp(int x, int y) {
     }
     if (ScreenClip::hits(buttonReplay, x, y)) {
         Data::sound_sfx_click_play();
-        onExit();
-        if (m && m->state_mainmenu) m->state_mainmenu->onEnter();
+        Screens::change(*this, Screens::sub(&MiniGameBase::state_mainmenu));
         return false;
     }
     if (ScreenClip::hits(buttonPlaymoregames, x, y)) {
