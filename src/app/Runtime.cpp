@@ -6,8 +6,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <thread>
 
+#include "DataDir.h"
+#include "GameWindow.h"
 #include "Main.h"
 #include "TarrowbyAndroid_Data.h"
 #include "TarrowbyAndroid_Game.h"
@@ -46,10 +49,15 @@ constexpr double kTickMs = 40;
 
 std::string assetDir() {
     if (const char* env = std::getenv("TARROWBY_ASSETS")) return env;
-    // Next to the executable first (an installed build), then the build tree's copy.
+    // An installed game's own prefix first, then next to the executable, then the build tree's
+    // copy.
     if (char* base = SDL_GetBasePath()) {
         std::string b = base;
         SDL_free(base);
+        if (fs::exists(b + "../share/tarrowby/assets/library"))
+            return (fs::path(b) / ".." / "share" / "tarrowby" / "assets")
+                .lexically_normal()
+                .string();
         if (fs::exists(b + "assets/library")) return b + "assets";
     }
     return TARROWBY_ASSET_DIR;
@@ -151,9 +159,15 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw StartupError(std::string("cannot open a window: ") + SDL_GetError());
         m.sdlVideo = true;
-        m.window = SDL_CreateWindow("Tarrowby", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    config.width, config.height, SDL_WINDOW_SHOWN);
-        if (!m.window) throw StartupError(std::string("cannot open a window: ") + SDL_GetError());
+        std::string error;
+        m.window =
+            GameWindow::open(config.width, config.height, assetDir() + "/icon/tarrowby.svg", error);
+        if (!m.window) throw StartupError(error);
+        // The screen margins come from the window's size at start; a later resize only scales
+        // the picture.
+        int w = 0, h = 0;
+        GameWindow::size(m.window, w, h);
+        m.stage.setScreenSize(w, h);
     }
 
     loadLibraries(m.sounds);
@@ -164,24 +178,43 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
         m.audio = std::make_unique<plat::SimulatedAudioDevice>(m.sounds, m.events);
     } else {
         auto mixer = std::make_unique<plat::MixerAudioDevice>(m.sounds, m.events);
-        if (mixer->hasAudio())
+        if (mixer->hasAudio()) {
             m.audio = std::move(mixer);
-        else
+        } else {
+            std::clog << "tarrowby: no audio device; playing without sound\n";
             m.audio = std::make_unique<plat::NullAudioDevice>();
+        }
     }
 
     m.dataDir = config.dataDir;
+    auto temporaryDataDir = [&m] {
+        std::string tmpl = (fs::temp_directory_path() / "tarrowby-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) throw StartupError("cannot make a temporary data folder");
+        m.dataDir = tmpl;
+        m.ownsDataDir = true;
+    };
     if (m.dataDir.empty()) {
         if (config.headless) {
-            std::string tmpl = (fs::temp_directory_path() / "tarrowby-XXXXXX").string();
-            if (!mkdtemp(tmpl.data())) throw StartupError("cannot make a temporary data folder");
-            m.dataDir = tmpl;
-            m.ownsDataDir = true;
-        } else if (char* pref = SDL_GetPrefPath("Plumfield", "Tarrowby")) {
-            m.dataDir = pref;
-            SDL_free(pref);
+            temporaryDataDir();
         } else {
-            m.dataDir = ".";
+            // SDL makes the folder; it answers nothing when it cannot.
+            std::string problem;
+            std::string pref;
+            if (char* p = SDL_GetPrefPath("Plumfield", "Tarrowby")) {
+                pref = p;
+                SDL_free(p);
+                std::string why = DataDir::problem(pref);
+                if (!why.empty()) problem = "the data folder " + pref + " " + why;
+            } else {
+                problem = std::string("no data folder can be made (") + SDL_GetError() + ")";
+            }
+            if (!problem.empty()) {
+                // The game still plays, from a scratch folder that goes at exit.
+                std::cerr << "tarrowby: warning: " << problem << "; progress will not be kept\n";
+                temporaryDataDir();
+            } else {
+                m.dataDir = pref;
+            }
         }
     }
     std::error_code ec;
@@ -225,7 +258,8 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
     m.platform.warm = [this](const char* symbol) {
         Impl& i = *impl_;
         if (i.renderer && plat::Library::global().has(symbol))
-            i.renderer->warmSymbol(plat::Library::global(), symbol, i.stage.pixelScale());
+            // Drawn at its own size: the renderer adds the stage's and the window's scales.
+            i.renderer->warmSymbol(plat::Library::global(), symbol, 1.0);
     };
 
     TarrowbyAndroid_Data::resetRun();
@@ -430,8 +464,16 @@ const std::string& Runtime::dataDir() const { return impl_->dataDir; }
 void Runtime::sdlEvent(const void* ev) {
     int w = 0, h = 0;
     if (impl_->window) SDL_GetWindowSize(impl_->window, &w, &h);
-    if (auto r = plat::InputMapper::fromSdl(*static_cast<const SDL_Event*>(ev), w, h))
-        impl_->postRaw(*r);
+    auto r = plat::InputMapper::fromSdl(*static_cast<const SDL_Event*>(ev), w, h);
+    if (!r) return;
+    if (impl_->window) {
+        // Window points -> the stage's pixels, through the letterbox of a resized window.
+        plat::Point p = GameWindow::toStage(impl_->window, r->px, r->py, impl_->stage.screenWidth(),
+                                            impl_->stage.screenHeight());
+        r->px = p.x;
+        r->py = p.y;
+    }
+    impl_->postRaw(*r);
 }
 
 }  // namespace app

@@ -1,34 +1,85 @@
-// One real-window run under Xvfb: the desktop loop opens a window, runs past the splash into the
-// main menu and writes what the window showed. Mouse mode, so no native prompt waits for an answer.
+// Real-window runs under Xvfb: the desktop loop opens a window sized to the display, runs past
+// the splash into the main menu and writes what the window showed.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 
-TEST(Window, RunsUnderXvfbAndShowsAFrame) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
-    fs::path out = fs::path(TARROWBY_BINARY_DIR) / "scenario-out" / "window.png";
-    fs::create_directories(out.parent_path());
-    fs::remove(out);
-    // The display's own libraries (D-Bus, the GL driver) keep allocations to the end of the
-    // process; leak checking stays on for every run of ours but this one.
-    std::string cmd =
-        "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 800x1100x24' '" TARROWBY_BINARY_DIR
-        "/tarrowby' --mute --device-mode off --house-ads http://127.0.0.1:9 --data-dir '" +
-        out.parent_path().string() + "/window-data' --frames 90 --screenshot '" + out.string() +
-        "'";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    ASSERT_TRUE(fs::exists(out));
-    // A PNG whose header says 540 x 960, the default window.
-    std::ifstream in(out, std::ios::binary);
-    unsigned char h[24];
+namespace {
+
+bool haveXvfb() {
+    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+}
+
+fs::path outDir() {
+    fs::path d = fs::path(TARROWBY_BINARY_DIR) / "scenario-out";
+    fs::create_directories(d);
+    return d;
+}
+
+// The display's own libraries (D-Bus, the GL driver) keep allocations to the end of the
+// process; leak checking stays on for every run of ours but the windowed ones.
+std::string xvfb(const std::string& screen) {
+    return "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 " + screen + "x24' ";
+}
+
+int status(int st) {
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+// Width and height from a PNG's header.
+std::pair<int, int> pngSize(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char h[24] = {};
     in.read(reinterpret_cast<char*>(h), 24);
-    ASSERT_EQ(h[1], 'P');
+    if (h[1] != 'P') return {0, 0};
     auto be32 = [&](int o) { return (h[o] << 24) | (h[o + 1] << 16) | (h[o + 2] << 8) | h[o + 3]; };
-    EXPECT_EQ(be32(16), 540);
-    EXPECT_EQ(be32(20), 960);
+    return {be32(16), be32(20)};
+}
+
+}  // namespace
+
+TEST(Window, OpensTheLargestPortraitWindowTheDisplayHoldsAndShowsAFrame) {
+    if (!haveXvfb()) GTEST_SKIP() << "no xvfb-run";
+    struct Case {
+        const char* screen;
+        int w, h;
+    } cases[] = {
+        {"800x1100", 640, 960},  // room to spare: the design size
+        {"1024x768", 512, 768},  // a landscape display: the height decides
+        {"600x1400", 600, 900},  // a narrow display: the width decides
+    };
+    for (const Case& c : cases) {
+        fs::path out = outDir() / ("window-" + std::string(c.screen) + ".png");
+        fs::remove(out);
+        std::string cmd = xvfb(c.screen) +
+                          "'" TARROWBY_BINARY_DIR
+                          "/tarrowby' --mute --device-mode off --house-ads "
+                          "http://127.0.0.1:9 --data-dir '" +
+                          (outDir() / "window-data").string() + "' --frames 90 --screenshot '" +
+                          out.string() + "'";
+        ASSERT_EQ(status(std::system(cmd.c_str())), 0) << c.screen;
+        EXPECT_EQ(pngSize(out), std::make_pair(c.w, c.h)) << c.screen;
+    }
+}
+
+TEST(Window, SizeStillSetsTheScreenExactly) {
+    if (!haveXvfb()) GTEST_SKIP() << "no xvfb-run";
+    fs::path out = outDir() / "window-size.png";
+    fs::remove(out);
+    std::string cmd = xvfb("800x1100") +
+                      "'" TARROWBY_BINARY_DIR
+                      "/tarrowby' --mute --device-mode off --size 540x960 "
+                      "--house-ads http://127.0.0.1:9 --data-dir '" +
+                      (outDir() / "window-data").string() + "' --frames 10 --screenshot '" +
+                      out.string() + "'";
+    ASSERT_EQ(status(std::system(cmd.c_str())), 0);
+    EXPECT_EQ(pngSize(out), std::make_pair(540, 960));
 }

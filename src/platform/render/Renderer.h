@@ -62,6 +62,9 @@ class Renderer {
     // Every distinct frame of a library symbol and of the clips it places.
     void warmSymbol(const Library& library, const std::string& name, double scale = 1.0);
 
+    // Output pixels per stage pixel in the last render: 1 headless, more on a HiDPI or enlarged
+    // window.
+    double outputScale() const { return outputScale_; }
     int outputWidth() const;
     int outputHeight() const;
     bool isHeadless() const { return surface_ != nullptr; }
@@ -107,6 +110,7 @@ class Renderer {
     std::unique_ptr<TextureCache> cache_;
     std::uint32_t background_ = 0x000000;
     double pixelScale_ = 0;  // of the last rendered stage; 0 before the first
+    double outputScale_ = 1;
     int maxTextureSide_ = 4096;
     int outW_ = 0, outH_ = 0;  // output size, read once per render
     Stats stats_;
