@@ -9,6 +9,7 @@
 #include <iostream>
 #include <thread>
 
+#include "AlertPanel.h"
 #include "DataDir.h"
 #include "GameWindow.h"
 #include "Main.h"
@@ -111,6 +112,7 @@ struct Runtime::Impl {
     std::int64_t clockBase = 0;
     bool sdlVideo = false;
     plat::DesktopLinkService* desktopLinks = nullptr;  // set when the desktop services run
+    std::unique_ptr<AlertPanel> alertPanel;            // windowed runs of the desktop services
 
     void postRaw(const plat::RawInput& raw) {
         for (const plat::InputEvent& e : input->map(raw)) {
@@ -119,6 +121,8 @@ struct Runtime::Impl {
     }
 
     void deliver(const plat::InputEvent& e) {
+        // An open alert is modal: its panel takes the pointer and the keys.
+        if (alertPanel && alertPanel->handle(e)) return;
         switch (e.kind) {
             case plat::InputEvent::Move: main->pointerMove(e.x, e.y); break;
             case plat::InputEvent::Press: main->press(e.x, e.y); break;
@@ -227,9 +231,10 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
     else
         m.services = plat::Services::desktop(m.events, m.calls, m.db.get(),
                                              plat::DesktopServiceOptions{config.installedApps, {}});
-    if (m.window)
-        if (auto* alert = dynamic_cast<plat::DesktopAlertService*>(m.services.alert.get()))
-            alert->setParentWindow(m.window);
+    if (auto* alert = dynamic_cast<plat::DesktopAlertService*>(m.services.alert.get())) {
+        alert->setWindowed(m.window != nullptr);
+        if (m.window) m.alertPanel = std::make_unique<AlertPanel>(m.stage, *alert);
+    }
     m.desktopLinks = dynamic_cast<plat::DesktopLinkService*>(m.services.links.get());
     m.input = std::make_unique<plat::InputMapper>(m.stage, config.deviceMode);
     plat::ShapeSource::install(&m.shapes);
@@ -299,6 +304,7 @@ void Runtime::tick() {
     m.events.deliver();
     m.stage.advanceSelfPlaying();
     m.main->frame();
+    if (m.alertPanel) m.alertPanel->sync();
     // Finished browser launchers are collected without ever blocking the frame.
     if (m.desktopLinks) m.desktopLinks->reapChildren();
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -82,4 +83,43 @@ TEST(Window, SizeStillSetsTheScreenExactly) {
                       out.string() + "'";
     ASSERT_EQ(status(std::system(cmd.c_str())), 0);
     EXPECT_EQ(pngSize(out), std::make_pair(540, 960));
+}
+
+TEST(Window, ThePromptIsAPanelInTheWindowAndAClickOnYesAnswersIt) {
+    if (!haveXvfb()) GTEST_SKIP() << "no xvfb-run";
+    // A stand-in browser launcher that notes what it was asked to open.
+    fs::path bin = outDir() / "window-alert-bin";
+    fs::remove_all(bin);
+    fs::create_directories(bin);
+    fs::path opened = bin / "opened.txt";
+    {
+        std::ofstream launcher(bin / "xdg-open");
+        launcher << "#!/bin/sh\necho \"$@\" >> '" << opened.string() << "'\n";
+    }
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    fs::path script = bin / "alert.script";
+    {
+        std::ofstream out(script);
+        // Past the splash the main menu asks; the menu keeps running under the panel.
+        out << "frames 100\nfind alert_yes\nframes 25\nfind alert_yes\ntap @alert_yes\nframes 3\n"
+               "find alert_panel\n";
+    }
+    fs::path log = bin / "out.txt";
+    std::string cmd =
+        "PATH='" + bin.string() + "':\"$PATH\" " + xvfb("800x1100") +
+        "'" TARROWBY_BINARY_DIR "/tarrowby' --mute --house-ads http://127.0.0.1:9 --data-dir '" +
+        (bin / "data").string() + "' --script '" + script.string() + "' >'" + log.string() + "'";
+    ASSERT_EQ(status(std::system(cmd.c_str())), 0);
+    std::ifstream in(log);
+    std::vector<std::string> finds;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] == '[') finds.push_back(line);
+    ASSERT_EQ(finds.size(), 3u);
+    EXPECT_NE(finds[0].find("\"visible\":true"), std::string::npos) << finds[0];
+    EXPECT_EQ(finds[1], finds[0]) << "still waiting, a second later";
+    EXPECT_EQ(finds[2], "[]") << "the panel is gone once answered";
+    std::ifstream o(opened);
+    std::string url;
+    std::getline(o, url);
+    EXPECT_EQ(url.rfind("https://play.google.com/store/apps/details?id=", 0), 0u) << url;
 }
