@@ -1,23 +1,33 @@
-# `make run` sets up, builds and starts the game; `make test` sets up, builds and runs every
-# test, then the tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# `make run` sets up, builds the game alone and starts it; `make test` sets up, builds and runs
+# every test, then the tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# `make install PREFIX=...` installs the game (default /usr/local).
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 ARGS       ?=
+PREFIX     ?= /usr/local
 
-.PHONY: all setup build run test test-fast asan bench format clean
+.PHONY: all setup configure build run install test test-fast asan bench format clean
 
 all: build
 
 setup:
 	@bash scripts/setup.sh
 
-build: setup
+configure: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
-run: build
+# Only what the game needs: no tests, no benchmarks.
+run: configure
+	cmake --build $(BUILD) -j$(JOBS) --target tarrowby
 	$(BUILD)/tarrowby $(ARGS)
+
+install: configure
+	cmake --build $(BUILD) -j$(JOBS) --target tarrowby
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 test-fast: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)

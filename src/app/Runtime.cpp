@@ -55,10 +55,8 @@ std::string assetDir() {
     if (char* base = SDL_GetBasePath()) {
         std::string b = base;
         SDL_free(base);
-        if (fs::exists(b + "../share/tarrowby/assets/library"))
-            return (fs::path(b) / ".." / "share" / "tarrowby" / "assets")
-                .lexically_normal()
-                .string();
+        fs::path installed = (fs::path(b) / TARROWBY_INSTALLED_ASSETS).lexically_normal();
+        if (fs::exists(installed / "library")) return installed.string();
         if (fs::exists(b + "assets/library")) return b + "assets";
     }
     return TARROWBY_ASSET_DIR;
