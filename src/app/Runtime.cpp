@@ -135,6 +135,7 @@ struct Runtime::Impl {
             case plat::InputEvent::Activate: main->activate(); break;
             case plat::InputEvent::Deactivate: main->deactivate(); break;
             case plat::InputEvent::Quit: services.quit->quit(); break;
+            case plat::InputEvent::Wheel: stage.dispatchWheel(e.lines); break;
         }
     }
 
@@ -362,6 +363,13 @@ std::optional<plat::Point> Runtime::locate(const std::string& name) {
     if (!o) return std::nullopt;
     plat::Rect b = o->getBounds();
     return plat::Point{b.x + b.width / 2, b.y + b.height / 2};
+}
+
+void Runtime::wheel(int notches) {
+    plat::RawInput r{};
+    r.kind = plat::RawInput::Wheel;
+    r.notches = notches;
+    impl_->postRaw(r);
 }
 
 void Runtime::keyBack() {
