@@ -1,4 +1,4 @@
-#include "AlertPanel.h"
+#include "app/AlertPanel.h"
 
 #include <SDL_keycode.h>
 

@@ -1,4 +1,4 @@
-#include "GameWindow.h"
+#include "app/GameWindow.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
