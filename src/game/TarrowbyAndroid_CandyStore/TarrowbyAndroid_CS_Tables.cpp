@@ -24,6 +24,20 @@ const TarrowbyAndroid_TaskTextingFamily::Table texting = {
     .instruction = "cs_ingame_task_texting_instruction",
 };
 
+const TarrowbyAndroid_TaskLeftRightFamily::Table leftRightOnce = {
+    .className = "TarrowbyAndroid_CS_TaskLeftRightOnce",
+    .prefix = "cs_ingame_task_leftrightonce_",
+    .hasBg = false,
+    .objectX = 175,
+    .objectY = 615,
+    .COUNTER_MAXFRAME = 76,
+    .COUNTER_INCREMENT = 0.75,
+    .display = TarrowbyAndroid_TaskLeftRightFamily::Display::Frame,
+    .finish = TarrowbyAndroid_TaskLeftRightFamily::Finish::PlayOn,
+    .sound = "sfx_escape",
+    .soundFresh = false,
+};
+
 const TarrowbyAndroid_OfficeTables& game() {
     static const TarrowbyAndroid_OfficeTables tables = {
         .className = "TarrowbyAndroid_CS_MiniGame",
@@ -78,7 +92,7 @@ const TarrowbyAndroid_OfficeTables& game() {
                 // finished.
                 .board = {{
                     Ingame::slot<TarrowbyAndroid_TaskClickRepeatFamily>(clickRepeat),
-                    Ingame::unbuilt("TarrowbyAndroid_CS_TaskLeftRightOnce"),
+                    Ingame::slot<TarrowbyAndroid_TaskLeftRightFamily>(leftRightOnce),
                     Ingame::unbuilt("TarrowbyAndroid_CS_TaskPlacingRepeat"),
                     Ingame::unbuilt("TarrowbyAndroid_CS_TaskCatching"),
                     Ingame::unbuilt("TarrowbyAndroid_CS_TaskHarassing"),

@@ -11,6 +11,23 @@ const TarrowbyAndroid_TaskTextingFamily::Table texting = {
     .instruction = "ice_ingame_task_texting_instruction",
 };
 
+const TarrowbyAndroid_TaskLeftRightFamily::Table arrowOrderRepeat = {
+    .className = "TarrowbyAndroid_ICE_TaskArrowOrderRepeat",
+    .prefix = "ice_ingame_task_arroworderrepeat_",
+    .hasBg = true,
+    .objectX = 325,
+    .objectY = 680,
+    .COUNTER_MAXFRAME = 90,
+    .COUNTER_INCREMENT = 0.6,
+    .display = TarrowbyAndroid_TaskLeftRightFamily::Display::Eased,
+    .finish = TarrowbyAndroid_TaskLeftRightFamily::Finish::HideButtons,
+    .sound = "",
+    .soundFresh = false,
+    .award = -1,
+    .awardGoal = 0,
+    .barAfterWork = true,
+};
+
 const TarrowbyAndroid_OfficeTables& game() {
     static const TarrowbyAndroid_OfficeTables tables = {
         .className = "TarrowbyAndroid_ICE_MiniGame",
@@ -65,7 +82,7 @@ const TarrowbyAndroid_OfficeTables& game() {
                 .board = {{
                     Ingame::unbuilt("TarrowbyAndroid_ICE_TaskRacingDodging"),
                     Ingame::unbuilt("TarrowbyAndroid_ICE_TaskClickManyMoving"),
-                    Ingame::unbuilt("TarrowbyAndroid_ICE_TaskArrowOrderRepeat"),
+                    Ingame::slot<TarrowbyAndroid_TaskLeftRightFamily>(arrowOrderRepeat),
                     Ingame::unbuilt("TarrowbyAndroid_ICE_TaskDecorationStepOrder"),
                     Ingame::unbuilt("TarrowbyAndroid_ICE_TaskClickHold"),
                     Ingame::unbuilt("TarrowbyAndroid_ICE_TaskLips"),
