@@ -1,5 +1,7 @@
 #include "game/TarrowbyAndroid_CandyStore/TarrowbyAndroid_CS_Tables.h"
 
+#include "game/tasks/TarrowbyAndroid_CS_TaskCatching.h"
+
 using Ingame = TarrowbyAndroid_OfficeIngame;
 
 namespace TarrowbyAndroid_CS_Tables {
@@ -94,7 +96,8 @@ const TarrowbyAndroid_OfficeTables& game() {
                     Ingame::slot<TarrowbyAndroid_TaskClickRepeatFamily>(clickRepeat),
                     Ingame::slot<TarrowbyAndroid_TaskLeftRightFamily>(leftRightOnce),
                     Ingame::unbuilt("TarrowbyAndroid_CS_TaskPlacingRepeat"),
-                    Ingame::unbuilt("TarrowbyAndroid_CS_TaskCatching"),
+                    Ingame::slot<TarrowbyAndroid_CS_TaskCatching>(
+                        "TarrowbyAndroid_CS_TaskCatching"),
                     Ingame::unbuilt("TarrowbyAndroid_CS_TaskHarassing"),
                     Ingame::unbuilt("TarrowbyAndroid_CS_TaskColoring"),
                     Ingame::slot<TarrowbyAndroid_TaskTextingFamily>(texting),
