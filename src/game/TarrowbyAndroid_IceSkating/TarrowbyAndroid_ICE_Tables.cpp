@@ -1,5 +1,7 @@
 #include "game/TarrowbyAndroid_IceSkating/TarrowbyAndroid_ICE_Tables.h"
 
+#include "game/tasks/TarrowbyAndroid_ICE_TaskRacingDodging.h"
+
 using Ingame = TarrowbyAndroid_OfficeIngame;
 
 namespace TarrowbyAndroid_ICE_Tables {
@@ -80,7 +82,8 @@ const TarrowbyAndroid_OfficeTables& game() {
                 // The board, in slot order; an unbuilt slot shows a card that can never be
                 // finished.
                 .board = {{
-                    Ingame::unbuilt("TarrowbyAndroid_ICE_TaskRacingDodging"),
+                    Ingame::slot<TarrowbyAndroid_ICE_TaskRacingDodging>(
+                        "TarrowbyAndroid_ICE_TaskRacingDodging"),
                     Ingame::unbuilt("TarrowbyAndroid_ICE_TaskClickManyMoving"),
                     Ingame::slot<TarrowbyAndroid_TaskLeftRightFamily>(arrowOrderRepeat),
                     Ingame::unbuilt("TarrowbyAndroid_ICE_TaskDecorationStepOrder"),
