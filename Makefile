@@ -9,7 +9,7 @@ ARGS       ?=
 WERROR     ?=
 WERROR_FLAG = $(if $(WERROR),-DTARROWBY_WERROR=$(WERROR))
 
-.PHONY: all setup build run test test-fast asan bench format clean
+.PHONY: all setup build run test test-fast asan bench format format-check clean
 
 all: build
 
@@ -39,8 +39,14 @@ test test-fast asan: WERROR = ON
 bench: build
 	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b; done
 
+SOURCES = find src tests bench tools \( -name '*.cpp' -o -name '*.h' \)
+
 format:
-	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	$(SOURCES) | xargs clang-format -i
+
+# The whole tree keeps to .clang-format.
+format-check:
+	$(SOURCES) | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
