@@ -9,7 +9,6 @@
 namespace {
 
 using namespace steer;
-using Data = TarrowbyAndroid_Data;
 using Racing = TarrowbyAndroid_VDay2015_TaskRacing;
 
 class RivalRace : public Steer {};
