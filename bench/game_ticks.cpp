@@ -41,6 +41,8 @@ void tapNamed(app::Runtime& rt, const char* name) {
 struct TaskRow {
     int slot;
     const char* button;
+    // Ticks to let pass before opening, so a watcher's first look is over before the timing.
+    int waitTicks = 0;
 };
 const TaskRow kTasks[] = {
     {0, "cs_ingame_task_clickrepeat"},
@@ -49,6 +51,14 @@ const TaskRow kTasks[] = {
     {3, "vday2014_ingame_task_clickrepeat"},
     {3, "vday2014_ingame_task_texting"},
     {4, "cinema2_ingame_task_texting"},
+    {0, "cs_ingame_task_placingrepeat"},
+    {0, "cs_ingame_task_coloring"},
+    {1, "vday2015_ingame_task_matchaction", 140},
+    {1, "vday2015_ingame_task_decorationsteporder", 140},
+    {1, "vday2015_ingame_task_maze", 140},
+    {2, "ice_ingame_task_decorationsteporder"},
+    {3, "vday2014_ingame_task_placing"},
+    {4, "cinema2_ingame_task_matchaction"},
 };
 
 // Each round starts a fresh game, opens the task and times 100 ticks of play with it open, well
@@ -62,6 +72,7 @@ void BM_IngameTickWithATaskOpen(benchmark::State& state) {
         TarrowbyAndroid_MiniGameFactory::start(row.slot);
         rt.ticks(2);
         tapNamed(rt, "buttonStart");
+        rt.ticks(row.waitTicks);
         tapNamed(rt, row.button);
         auto t0 = std::chrono::steady_clock::now();
         rt.ticks(100);
