@@ -37,6 +37,14 @@ TEST_F(PlacingTasks, CandyStoreGoalsTakeTheirKindsInOrderAndCompleteWhenAllAreFu
     // A press with no hover picks nothing up.
     t.mouseDown(95, 480);
     EXPECT_FALSE(t.drag.isHolding());
+    // A release beside every cupcake: back home on frame 1, no pop.
+    sounds();
+    carry(t, home[0], {320, 600});
+    EXPECT_EQ(started("sfx_click"), 1);
+    EXPECT_EQ(started("sfx_pop"), 0);
+    EXPECT_EQ(t.ornaments_source_state[0], 0);
+    EXPECT_EQ(t.ornaments_source_mc[0]->x, 95);
+    EXPECT_EQ(t.ornaments_source_mc[0]->currentFrame(), 1);
     // A topping is not taken by an empty cupcake: it snaps back.
     carry(t, home[2], goal(0));
     EXPECT_EQ(t.ornaments_destination_state[0], 0);
