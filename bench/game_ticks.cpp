@@ -41,15 +41,31 @@ void tapNamed(app::Runtime& rt, const char* name) {
 struct TaskRow {
     int slot;
     const char* button;
+    // Ticks to let pass before opening, so a watcher's first look is over before the timing.
+    int waitTicks = 0;
 };
 const TaskRow kTasks[] = {
-    {0, "cs_ingame_task_clickrepeat"},       {0, "cs_ingame_task_texting"},
-    {2, "ice_ingame_task_texting"},          {3, "vday2014_ingame_task_clickrepeat"},
-    {3, "vday2014_ingame_task_texting"},     {4, "cinema2_ingame_task_texting"},
-    {0, "cs_ingame_task_leftrightonce"},     {0, "cs_ingame_task_catching"},
-    {3, "vday2014_ingame_task_leftright"},   {2, "ice_ingame_task_racingdodging"},
-    {2, "ice_ingame_task_arroworderrepeat"}, {4, "cinema2_ingame_task_leftrightonce"},
-    {1, "vday2015_ingame_task_racing"},
+    {0, "cs_ingame_task_clickrepeat"},
+    {0, "cs_ingame_task_texting"},
+    {2, "ice_ingame_task_texting"},
+    {3, "vday2014_ingame_task_clickrepeat"},
+    {3, "vday2014_ingame_task_texting"},
+    {4, "cinema2_ingame_task_texting"},
+    {0, "cs_ingame_task_placingrepeat"},
+    {0, "cs_ingame_task_coloring"},
+    {1, "vday2015_ingame_task_matchaction", 140},
+    {1, "vday2015_ingame_task_decorationsteporder", 140},
+    {1, "vday2015_ingame_task_maze", 140},
+    {2, "ice_ingame_task_decorationsteporder"},
+    {3, "vday2014_ingame_task_placing"},
+    {4, "cinema2_ingame_task_matchaction"},
+    {0, "cs_ingame_task_leftrightonce"},
+    {0, "cs_ingame_task_catching"},
+    {3, "vday2014_ingame_task_leftright"},
+    {2, "ice_ingame_task_racingdodging"},
+    {2, "ice_ingame_task_arroworderrepeat"},
+    {4, "cinema2_ingame_task_leftrightonce"},
+    {1, "vday2015_ingame_task_racing", 140},
 };
 
 // Each round starts a fresh game, opens the task and times 100 ticks of play with it open, well
@@ -63,6 +79,7 @@ void BM_IngameTickWithATaskOpen(benchmark::State& state) {
         TarrowbyAndroid_MiniGameFactory::start(row.slot);
         rt.ticks(2);
         tapNamed(rt, "buttonStart");
+        rt.ticks(row.waitTicks);
         tapNamed(rt, row.button);
         auto t0 = std::chrono::steady_clock::now();
         rt.ticks(100);
