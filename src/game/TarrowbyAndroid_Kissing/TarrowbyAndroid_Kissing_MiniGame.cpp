@@ -1,7 +1,7 @@
 #include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_MiniGame.h"
 
-#include "game/TarrowbyAndroid_Data.h"
 #include "game/Main.h"
+#include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateIngame.h"
 #include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateMainMenu.h"

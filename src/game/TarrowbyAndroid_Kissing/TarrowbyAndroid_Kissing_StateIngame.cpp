@@ -38,8 +38,8 @@ TarrowbyAndroid_StateUI* ui() {
 
 // ---- one watcher ----------------------------------------------------------------------------
 
-TarrowbyAndroid_Kissing_StateIngame::Data_Supervisor::Data_Supervisor(
-    plat::Clip* clip, const Tables::Watcher& row)
+TarrowbyAndroid_Kissing_StateIngame::Data_Supervisor::Data_Supervisor(plat::Clip* clip,
+                                                                      const Tables::Watcher& row)
     : mc(clip),
       frame_enteringStart(row.enteringStart),
       frame_enteringStop(row.enteringStop),
@@ -80,11 +80,20 @@ void TarrowbyAndroid_Kissing_StateIngame::Data_Supervisor::caught() {
 void TarrowbyAndroid_Kissing_StateIngame::Data_Supervisor::update() {
     int stop = 0;
     switch (state) {
-        case ENTERING: stop = frame_enteringStop; break;
-        case STAYING: stop = frame_stayStop; break;
-        case EXITING: stop = frame_exitingStop; break;
-        case CAUGHT: stop = frame_caughtStop; break;
-        default: return;
+        case ENTERING:
+            stop = frame_enteringStop;
+            break;
+        case STAYING:
+            stop = frame_stayStop;
+            break;
+        case EXITING:
+            stop = frame_exitingStop;
+            break;
+        case CAUGHT:
+            stop = frame_caughtStop;
+            break;
+        default:
+            return;
     }
     if (mc->currentFrame() < stop) mc->gotoAndStop(mc->currentFrame() + 1);
 }
@@ -235,12 +244,23 @@ void TarrowbyAndroid_Kissing_StateIngame::update() {
     supervisorFrameStep();
 
     switch (ingame_state) {
-        case PHASE_COUNTDOWN: countdownStep(); break;
-        case PHASE_PLAY: playStep(); break;
-        case PHASE_CAUGHT: caughtStep(); break;
-        case PHASE_TROPHY: trophyStep(); break;
-        case PHASE_CLOSING: closingStep(); break;
-        default: break;
+        case PHASE_COUNTDOWN:
+            countdownStep();
+            break;
+        case PHASE_PLAY:
+            playStep();
+            break;
+        case PHASE_CAUGHT:
+            caughtStep();
+            break;
+        case PHASE_TROPHY:
+            trophyStep();
+            break;
+        case PHASE_CLOSING:
+            closingStep();
+            break;
+        default:
+            break;
     }
 }
 
@@ -577,14 +597,23 @@ void TarrowbyAndroid_Kissing_StateIngame::pauseLoops() {
 void TarrowbyAndroid_Kissing_StateIngame::resumeLoops() {
     const bool on = Data::sound_isPlaying;
     const bool kissing = on && ingame_state == PHASE_PLAY && stage_state == 1;
-    const bool alerting = on && ingame_state == PHASE_PLAY &&
-                          (stage_supervisorState == MACHINE_ANNOUNCED ||
-                           stage_supervisorState == MACHINE_ENTERING);
+    const bool alerting =
+        on && ingame_state == PHASE_PLAY &&
+        (stage_supervisorState == MACHINE_ANNOUNCED || stage_supervisorState == MACHINE_ENTERING);
     const bool warning = on && ingame_state == PHASE_CAUGHT &&
                          stage_current == TarrowbyAndroid_Kissing_Tables::WARNING_STAGE;
-    if (kissing) sound_sfx_kiss->resume(); else sound_sfx_kiss->stop();
-    if (alerting) sound_sfx_alert->resume(); else sound_sfx_alert->stop();
-    if (warning) sound_sfx_warning->resume(); else sound_sfx_warning->stop();
+    if (kissing)
+        sound_sfx_kiss->resume();
+    else
+        sound_sfx_kiss->stop();
+    if (alerting)
+        sound_sfx_alert->resume();
+    else
+        sound_sfx_alert->stop();
+    if (warning)
+        sound_sfx_warning->resume();
+    else
+        sound_sfx_warning->stop();
 }
 
 // ---- time text and sounds -------------------------------------------------------------------

@@ -55,9 +55,12 @@ TarrowbyAndroid_Kissing_StateMap::~TarrowbyAndroid_Kissing_StateMap() = default;
 int TarrowbyAndroid_Kissing_StateMap::round_entryFrame(int code) {
     switch (code) {
         case 2:
-        case 3: return BADGE_PLAYABLE;
-        case 4: return BADGE_WON;
-        default: return 1;
+        case 3:
+            return BADGE_PLAYABLE;
+        case 4:
+            return BADGE_WON;
+        default:
+            return 1;
     }
 }
 
@@ -74,7 +77,8 @@ void TarrowbyAndroid_Kissing_StateMap::onEnter() {
 }
 
 void TarrowbyAndroid_Kissing_StateMap::round_update() {
-    for (int i = 0; i < kStages; ++i) round_mc[static_cast<std::size_t>(i)]->gotoAndStop(round_entryFrame(codeOf(i)));
+    for (int i = 0; i < kStages; ++i)
+        round_mc[static_cast<std::size_t>(i)]->gotoAndStop(round_entryFrame(codeOf(i)));
 }
 
 void TarrowbyAndroid_Kissing_StateMap::round_check() {
