@@ -6,6 +6,7 @@
 #include "game/Config.h"
 #include "game/Main.h"
 #include "game/ScreenClip.h"
+#include "game/Screens.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_MiniGame.h"
@@ -348,10 +349,7 @@ void TarrowbyAndroid_Kissing_StateIngame::closingStep() {
     if (stage_timecounter > 0) return;
     handOver(ui_health);
     trophy_record();
-    onExit();
-    if (MiniGameBase* m = Main::game ? Main::game->state_ingame : nullptr;
-        m && m->state_congratulations)
-        m->state_congratulations->onEnter();
+    Screens::change(*this, Screens::sub(&MiniGameBase::state_congratulations));
 }
 
 void TarrowbyAndroid_Kissing_StateIngame::win() {
@@ -368,9 +366,7 @@ void TarrowbyAndroid_Kissing_StateIngame::win() {
 // A stage lost on time or on lives: the score as it stands, the stage number for the screen.
 void TarrowbyAndroid_Kissing_StateIngame::lose() {
     handOver(stage_current);
-    onExit();
-    if (MiniGameBase* m = Main::game ? Main::game->state_ingame : nullptr; m && m->state_gameover)
-        m->state_gameover->onEnter();
+    Screens::change(*this, Screens::sub(&MiniGameBase::state_gameover));
 }
 
 void TarrowbyAndroid_Kissing_StateIngame::handOver(int taskDoneTotal) {

@@ -5,6 +5,7 @@
 #include "game/Assets.h"
 #include "game/Main.h"
 #include "game/ScreenClip.h"
+#include "game/Screens.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_MiniGame.h"
@@ -139,9 +140,8 @@ bool TarrowbyAndroid_Kissing_StateMap::mouseUp(int x, int y) {
     } else if (ScreenClip::hits(buttonBack, x, y)) {
         leaveGame(true);
     } else if (ScreenClip::hits(buttonTrophy, x, y)) {
-        onExit();
         Data::sound_sfx_click_play();
-        if (m && m->state_trophy) m->state_trophy->onEnter();
+        Screens::change(*this, m ? m->state_trophy : nullptr);
     } else if (ScreenClip::hits(buttonSound, x, y)) {
         Data::sound_config(!Data::sound_isPlaying, false);
         if (Data::sound_isPlaying) {
@@ -157,9 +157,8 @@ bool TarrowbyAndroid_Kissing_StateMap::mouseUp(int x, int y) {
             if (!ScreenClip::hits(round_hit[static_cast<std::size_t>(i)], x, y)) continue;
             if (codeOf(i) == 0) break;
             Data::sound_sfx_click_play();
-            onExit();
             Data::trophy_stage = i;
-            if (m && m->state_ingame) m->state_ingame->onEnter();
+            Screens::change(*this, m ? m->state_ingame : nullptr);
             break;
         }
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/ScreenClip.h"
+#include "game/Screens.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_MiniGame.h"
 #include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateMap.h"
@@ -40,14 +41,12 @@ bool TarrowbyAndroid_Kissing_StateResult::mouseUp(int x, int y) {
     TarrowbyAndroid_Kissing_MiniGame* m = TarrowbyAndroid_Kissing_MiniGame::current();
     if (ScreenClip::hits(buttonHome, x, y)) {
         Data::sound_sfx_click_play();
-        onExit();
-        if (m && m->state_map) m->state_map->onEnter();
+        Screens::change(*this, m ? m->state_map : nullptr);
         return false;
     }
     if (ScreenClip::hits(buttonReplay, x, y)) {
         Data::sound_sfx_click_play();
-        onExit();
-        if (m && m->state_ingame) m->state_ingame->onEnter();
+        Screens::change(*this, m ? m->state_ingame : nullptr);
         return false;
     }
     // More games and the icon frames behave as on the office screens.
