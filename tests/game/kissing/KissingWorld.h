@@ -70,6 +70,31 @@ inline int toPlay(app::Runtime& rt) {
     return n;
 }
 
+// Plays the running stage as a careful player would: holds while no watcher comes, lets go as
+// one starts entering. Returns the step count before the update of the win (or -1 if the stage
+// ended otherwise); afterwards the stage stands in its trophy animation, no finger down.
+inline int holdToWin(app::Runtime& rt) {
+    Ingame& p = play();
+    bool down = false;
+    int before = -1;
+    for (int ticks = 0; p.ingame_state != Ingame::PHASE_TROPHY && ticks < 4000; ++ticks) {
+        if (p.state != StateBase::STATE_ACTIVE) return -1;
+        const int m = p.stage_supervisorState;
+        if (p.ingame_state == Ingame::PHASE_PLAY && !down &&
+            (m == Ingame::MACHINE_IDLE || m == Ingame::MACHINE_ANNOUNCED)) {
+            rt.down(320, 600);
+            down = true;
+        } else if (down && m == Ingame::MACHINE_ENTERING) {
+            rt.up(320, 600);
+            down = false;
+        }
+        before = p.stage_step;
+        rt.tick();
+    }
+    if (down) rt.up(320, 600);
+    return p.ingame_state == Ingame::PHASE_TROPHY ? before : -1;
+}
+
 inline std::vector<std::string> sounds(app::Runtime& rt) {
     return rt.dump()["sounds"].get<std::vector<std::string>>();
 }

@@ -94,31 +94,13 @@ TEST(KissingStage, AWinRecordsTheTrophyAtTheEndOfTheClosingWait) {
     startStage(rt, 0);
     toPlay(rt);
     Ingame& p = play();
-    bool down = false;
-    int ticks = 0;
-    while (p.ingame_state == Ingame::PHASE_PLAY && ticks < 3000) {
-        const int m = p.stage_supervisorState;
-        if (!down && (m == Ingame::MACHINE_IDLE || m == Ingame::MACHINE_ANNOUNCED)) {
-            rt.down(320, 600);
-            down = true;
-        } else if (down && m == Ingame::MACHINE_ENTERING) {
-            rt.up(320, 600);
-            down = false;
-        }
-        const int before = p.stage_step;
-        rt.tick();
-        ++ticks;
-        if (p.ingame_state == Ingame::PHASE_TROPHY) {
-            EXPECT_EQ(before, 299);
-        }
-    }
+    EXPECT_EQ(holdToWin(rt), 299);
     ASSERT_EQ(p.ingame_state, Ingame::PHASE_TROPHY);
     EXPECT_EQ(p.stage_step, 300);
     EXPECT_EQ(p.ui_health, 3);
     EXPECT_EQ(countOf(rt.dump()["sounds"], "sfx_honking"), 1);
     EXPECT_EQ(p.trophy->currentFrame(), 1);
     const int timeLeft = p.stage_timer;
-    if (down) rt.up(320, 600);
 
     rt.ticks(27);
     EXPECT_EQ(p.trophy->currentFrame(), 28);
@@ -139,6 +121,60 @@ TEST(KissingStage, AWinRecordsTheTrophyAtTheEndOfTheClosingWait) {
     EXPECT_EQ(congrats.bg->currentFrame(), 1);
     EXPECT_EQ(Assets::childText(*congrats.bg, "textyourscoreis").text(),
               std::to_string(Data::ingame_score));
+}
+
+// A first win of the last stage sets its own code only; a stage won again after its trophy was
+// earned changes no code and saves nothing.
+TEST(KissingStage, WinsOfTheLastStageAndOfAnEarnedTrophy) {
+    app::Runtime rt{app::RuntimeConfig{}};
+    open(rt, {4, 4, 4, 4, 2});
+    Data::trophy_save();
+    startStage(rt, 4);
+    toPlay(rt);
+    ASSERT_EQ(holdToWin(rt), 699);
+    rt.ticks(53);
+    ASSERT_EQ(game()->state_congratulations->state, StateBase::STATE_ACTIVE);
+    EXPECT_EQ(rt.dump()["stores"]["Trophy"]["value"], nlohmann::json({4, 4, 4, 4, 3}));
+
+    Data::trophy_value = {4, 4, 4, 4, 4};
+    tapAt(rt, "buttonReplay");
+    toPlay(rt);
+    ASSERT_EQ(holdToWin(rt), 699);
+    rt.ticks(53);
+    ASSERT_EQ(game()->state_congratulations->state, StateBase::STATE_ACTIVE);
+    EXPECT_EQ(Data::trophy_value, (std::vector<int>{4, 4, 4, 4, 4}));
+    // The store still holds what the first win saved: the second saved nothing.
+    EXPECT_EQ(rt.dump()["stores"]["Trophy"]["value"], nlohmann::json({4, 4, 4, 4, 3}));
+}
+
+// The sound switch in play: off silences the alert and the kiss; on brings back each where it
+// still holds.
+TEST(KissingStage, SoundSwitchSilencesAndRestartsTheLoops) {
+    app::Runtime rt{app::RuntimeConfig{}};
+    open(rt, {2, 2, 2, 2, 2});
+    startStage(rt, 3);
+    toPlay(rt);
+    Ingame& p = play();
+    ASSERT_EQ(p.stage_supervisorState, Ingame::MACHINE_ANNOUNCED);
+    tapAt(rt, "button_sound");
+    EXPECT_FALSE(Data::sound_isPlaying);
+    EXPECT_EQ(p.button_sound->currentFrame(), 2);
+    EXPECT_FALSE(p.sound_sfx_alert->isPlaying);
+    EXPECT_FALSE(game()->sound_bgm->isPlaying);
+    rt.down(320, 600);
+    rt.tick();
+    EXPECT_EQ(p.stage_state, 1);
+    EXPECT_FALSE(p.sound_sfx_kiss->isPlaying);
+    // Dragged onto the sound button and let go: the kiss goes on, its loop comes back.
+    const auto b = p.button_sound->getBounds();
+    rt.up(b.x + b.width / 2, b.y + b.height / 2);
+    rt.tick();
+    EXPECT_TRUE(Data::sound_isPlaying);
+    EXPECT_TRUE(game()->sound_bgm->isPlaying);
+    EXPECT_TRUE(p.sound_sfx_kiss->isPlaying);
+    EXPECT_EQ(p.sound_sfx_alert->isPlaying,
+              p.stage_supervisorState == Ingame::MACHINE_ANNOUNCED ||
+                  p.stage_supervisorState == Ingame::MACHINE_ENTERING);
 }
 
 TEST(KissingStage, ScoreOfTheWorkedExample) {
