@@ -297,9 +297,7 @@ void TarrowbyAndroid_StateMap::resume(const plat::AppEvent&) {
 
 // ---- the windows ---------------------------------------------------------------------------
 
-std::unique_ptr<plat::Clip> TarrowbyAndroid_StateMap::windowClip(const char* symbol,
-                                                                 const char* name, int x, int y) {
-    auto clip = ScreenClip::make(symbol, name, x, y);
+std::unique_ptr<plat::Clip> TarrowbyAndroid_StateMap::windowAdd(std::unique_ptr<plat::Clip> clip) {
     displayContainer.addChild(clip.get());
     return clip;
 }
@@ -311,11 +309,14 @@ void TarrowbyAndroid_StateMap::windowDrop(std::unique_ptr<plat::Clip>& clip) {
 }
 
 void TarrowbyAndroid_StateMap::ratingwindow_generate() {
-    ratingwindow_bg = windowClip("rating_bg", "ratingwindow_bg", 25, 175);
-    ratingwindow_icon = windowClip("mainmenu_icon", "ratingwindow_icon", 90, 350);
-    ratingwindow_close = windowClip("rating_close", "ratingwindow_close", 535, 175);
-    ratingwindow_14star = windowClip("rating_14stars", "ratingwindow_14star", 50, 580);
-    ratingwindow_5star = windowClip("rating_5stars", "ratingwindow_5star", 400, 580);
+    ratingwindow_bg = windowAdd(ScreenClip::make("rating_bg", "ratingwindow_bg", 25, 175));
+    ratingwindow_icon = windowAdd(ScreenClip::make("mainmenu_icon", "ratingwindow_icon", 90, 350));
+    ratingwindow_close =
+        windowAdd(ScreenClip::make("rating_close", "ratingwindow_close", 535, 175));
+    ratingwindow_14star =
+        windowAdd(ScreenClip::make("rating_14stars", "ratingwindow_14star", 50, 580));
+    ratingwindow_5star =
+        windowAdd(ScreenClip::make("rating_5stars", "ratingwindow_5star", 400, 580));
 }
 
 void TarrowbyAndroid_StateMap::ratingwindow_clean() {
@@ -327,10 +328,13 @@ void TarrowbyAndroid_StateMap::ratingwindow_clean() {
 }
 
 void TarrowbyAndroid_StateMap::feedback_generate() {
-    feedbackwindow_bg = windowClip("feedback_bg", "feedbackwindow_bg", 25, 270);
-    feedbackwindow_close = windowClip("rating_close", "feedbackwindow_close", 535, 270);
-    feedbackwindow_emailus = windowClip("feedback_emailus", "feedbackwindow_emailus", 400, 535);
-    feedbackwindow_notnow = windowClip("feedback_notnow", "feedbackwindow_notnow", 50, 535);
+    feedbackwindow_bg = windowAdd(ScreenClip::make("feedback_bg", "feedbackwindow_bg", 25, 270));
+    feedbackwindow_close =
+        windowAdd(ScreenClip::make("rating_close", "feedbackwindow_close", 535, 270));
+    feedbackwindow_emailus =
+        windowAdd(ScreenClip::make("feedback_emailus", "feedbackwindow_emailus", 400, 535));
+    feedbackwindow_notnow =
+        windowAdd(ScreenClip::make("feedback_notnow", "feedbackwindow_notnow", 50, 535));
 }
 
 void TarrowbyAndroid_StateMap::feedback_clean() {
@@ -341,9 +345,11 @@ void TarrowbyAndroid_StateMap::feedback_clean() {
 }
 
 void TarrowbyAndroid_StateMap::unlock_generate() {
-    unlock_windowbg = windowClip("map_unlock_window", "unlock_windowbg", 0, 0);
-    unlock_buttonCancel = windowClip("mainmenu_cancel", "unlock_buttonCancel", 190, 525);
-    unlock_buttonUnlock = windowClip("mainmenu_unlock", "unlock_buttonUnlock", 450, 525);
+    unlock_windowbg = windowAdd(ScreenClip::make("map_unlock_window", "unlock_windowbg", 0, 0));
+    unlock_buttonCancel =
+        windowAdd(ScreenClip::make("mainmenu_cancel", "unlock_buttonCancel", 190, 525));
+    unlock_buttonUnlock =
+        windowAdd(ScreenClip::make("mainmenu_unlock", "unlock_buttonUnlock", 450, 525));
 }
 
 void TarrowbyAndroid_StateMap::unlock_clean() {

@@ -95,6 +95,7 @@ class TarrowbyAndroid_StateMap : public StateBase {
     void unlock_mouseUp(int x, int y);
     // Opens map slots 5 and 6 for good and starts both reveals.
     void unlock_open();
-    std::unique_ptr<plat::Clip> windowClip(const char* symbol, const char* name, int x, int y);
+    // Puts a window's clip on top of the map; windowDrop takes it off and releases it.
+    std::unique_ptr<plat::Clip> windowAdd(std::unique_ptr<plat::Clip> clip);
     void windowDrop(std::unique_ptr<plat::Clip>& clip);
 };
