@@ -33,7 +33,13 @@ void toBook(app::Runtime& rt) {
     tapAt(rt, "buttonAwards");
     ASSERT_EQ(book().state, StateBase::STATE_ACTIVE);
     rt.ticks(20);
-    rt.dump();
+    bool viewed = false;
+    const nlohmann::json calls = rt.dump()["calls"];
+    for (const auto& c : calls)
+        if (c["service"] == "analytics" && c["op"] == "sendView" &&
+            c["args"][1] == "Tarrowby_Award")
+            viewed = true;
+    EXPECT_TRUE(viewed);
 }
 
 // A turn takes fifteen updates after the tap's tick, forward or backward.

@@ -305,4 +305,33 @@ TEST(UnlockWindow, BackLeavesForTheMainMenuWithTheLocksUnchanged) {
     EXPECT_EQ(lookups(rt.dump()["calls"]), 0);
 }
 
+TEST(Links, OnlyWebPagesStorePagesOfPackageIdsAndTheFeedbackMailLeaveTheGame) {
+    app::Runtime rt{app::RuntimeConfig{}};
+    rt.tick();
+    rt.dump();
+    EXPECT_EQ(Data::store_detailsLink("com.plumfield.smoochdash.android"),
+              Data::STORE_DETAILS_LINK + "com.plumfield.smoochdash.android");
+    for (const char* id : {"", "nodots", "com..x", "com.x.", "com.x&y=1", "com.x/../y", "a b.c"})
+        EXPECT_EQ(Data::store_detailsLink(id), "") << id;
+    struct Case {
+        std::string url;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"https://example.com/page", true},
+        {"HTTP://example.com/", true},
+        {Data::rating_mail, true},
+        {"mailto:someone@else.example", false},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {"market://details?id=com.x.y", false},
+        {"https:///nohost", false},
+        {"https://example.com/\nx", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Data::link_open(c.url, "_blank"), c.opens) << c.url;
+        EXPECT_EQ(linksIn(rt.dump()["calls"]).size(), c.opens ? 1u : 0u) << c.url;
+    }
+}
+
 }  // namespace
