@@ -1,6 +1,7 @@
 #include "game/Music.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "game/Main.h"

@@ -1,5 +1,7 @@
 #include "game/TarrowbyAndroid_Data.h"
 
+#include <nlohmann/json.hpp>
+
 bool TarrowbyAndroid_Data::DEVICE_MODE = true;
 bool TarrowbyAndroid_Data::DEBUG_LOG = false;
 int TarrowbyAndroid_Data::SCREEN_WIDTHPLUS = 0;

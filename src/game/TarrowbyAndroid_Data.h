@@ -2,15 +2,18 @@
 
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
-#include <pugixml.hpp>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/LoadedPicture.h"
 #include "game/Music.h"
+
+namespace pugi {
+class xml_document;
+}
 
 namespace plat {
 class SecondAdvertService;

@@ -6,11 +6,13 @@
 #include "game/Main.h"
 #include "game/MiniGameBase.h"
 #include "game/ScreenClip.h"
+#include "game/Screens.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateAchievement.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMainmenu.h"
 #include "game/office/TarrowbyAndroid_MiniGameFactory.h"
+#include "game/office/TarrowbyAndroid_OfficeTables.h"
 #include "platform/library/Library.h"
 
 using Data = TarrowbyAndroid_Data;
@@ -119,6 +121,12 @@ void TarrowbyAndroid_StateMap::onEnter() {
     StateBase::onEnter();
     buttonSound->gotoAndStop(Data::sound_isPlaying ? 1 : 2);
     Data::goolgeAnalytics_track("Tarrowby_Map");
+    // The office titles come next: their art is rasterised while the map shows.
+    if (const plat::Platform& p = Main::platform(); p.warm)
+        for (int k = 0; k < Data::MAP_TOTAL; ++k)
+            if (const TarrowbyAndroid_OfficeTables* t =
+                    TarrowbyAndroid_MiniGameFactory::officeTables(k))
+                p.warm(t->title.bgSymbol.c_str());
 
     for (auto& fx : effects_mc) effects_container.removeChild(fx.get());
     effects_mc.clear();
@@ -240,8 +248,7 @@ bool TarrowbyAndroid_StateMap::mouseUp(int x, int y) {
     }
     if (ScreenClip::hits(buttonHome, x, y)) {
         Data::sound_sfx_click_play();
-        onExit();
-        if (Main::game && Main::game->state_mainmenu) Main::game->state_mainmenu->onEnter();
+        Screens::change(*this, Screens::mainmenu());
         return false;
     }
     if (ScreenClip::hits(buttonAwards, x, y)) {
@@ -283,8 +290,7 @@ void TarrowbyAndroid_StateMap::keyboardDown(plat::KeyEvent& e) {
     if (Data::houseadverts_interstatial_isActive || !e.back) return;
     e.handled = true;
     Data::sound_sfx_click_play();
-    onExit();
-    if (Main::game && Main::game->state_mainmenu) Main::game->state_mainmenu->onEnter();
+    Screens::change(*this, Screens::mainmenu());
 }
 
 void TarrowbyAndroid_StateMap::pause(const plat::AppEvent&) {
