@@ -127,6 +127,10 @@ void TarrowbyAndroid_StateMap::onEnter() {
             if (const TarrowbyAndroid_OfficeTables* t =
                     TarrowbyAndroid_MiniGameFactory::officeTables(k))
                 p.warm(t->title.bgSymbol.c_str());
+    // So is the award book, behind the Awards button.
+    if (const plat::Platform& p = Main::platform();
+        p.warmTree && Main::game && Main::game->state_achievement)
+        p.warmTree(Main::game->state_achievement->displayContainer);
 
     for (auto& fx : effects_mc) effects_container.removeChild(fx.get());
     effects_mc.clear();
