@@ -4,11 +4,9 @@
 #include <vector>
 
 #include "game/Assets.h"
-#include "game/Main.h"
 #include "game/ScreenClip.h"
+#include "game/Screens.h"
 #include "game/TarrowbyAndroid_Data.h"
-#include "game/TarrowbyAndroid_Game.h"
-#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMap.h"
 #include "platform/display/TextField.h"
 
 using Data = TarrowbyAndroid_Data;
@@ -226,17 +224,14 @@ void TarrowbyAndroid_StateAchievement::detail_close() {
 }
 
 void TarrowbyAndroid_StateAchievement::leave() {
-    onExit();
     Data::sound_sfx_click_play();
-    if (Main::game && Main::game->state_map) Main::game->state_map->onEnter();
+    Screens::change(*this, Screens::map());
 }
 
 void TarrowbyAndroid_StateAchievement::keyboardDown(plat::KeyEvent& e) {
     if (Data::houseadverts_interstatial_isActive || !e.back) return;
     e.handled = true;
-    Data::sound_sfx_click_play();
-    onExit();
-    if (Main::game && Main::game->state_map) Main::game->state_map->onEnter();
+    leave();
 }
 
 void TarrowbyAndroid_StateAchievement::pause(const plat::AppEvent&) {

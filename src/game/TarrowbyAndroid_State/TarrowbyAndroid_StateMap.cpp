@@ -257,8 +257,7 @@ bool TarrowbyAndroid_StateMap::mouseUp(int x, int y) {
     }
     if (ScreenClip::hits(buttonAwards, x, y)) {
         Data::sound_sfx_click_play();
-        onExit();
-        if (Main::game && Main::game->state_achievement) Main::game->state_achievement->onEnter();
+        Screens::change(*this, Main::game ? Main::game->state_achievement : nullptr);
         return false;
     }
     if (buttonUnlock_isShown && ScreenClip::hits(buttonUnlock, x, y)) {
