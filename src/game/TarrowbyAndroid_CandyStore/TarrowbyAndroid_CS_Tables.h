@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/office/TarrowbyAndroid_OfficeTables.h"
+#include "game/tasks/TarrowbyAndroid_CS_TaskHarassing.h"
 #include "game/tasks/TarrowbyAndroid_TaskClickRepeatFamily.h"
 #include "game/tasks/TarrowbyAndroid_TaskTextingFamily.h"
 
@@ -10,5 +11,6 @@ namespace TarrowbyAndroid_CS_Tables {
 const TarrowbyAndroid_OfficeTables& game();
 extern const TarrowbyAndroid_TaskClickRepeatFamily::Table clickRepeat;
 extern const TarrowbyAndroid_TaskTextingFamily::Table texting;
+extern const TarrowbyAndroid_CS_TaskHarassing::Table harassing;
 
 }  // namespace TarrowbyAndroid_CS_Tables

@@ -3,6 +3,7 @@
 #include "game/office/TarrowbyAndroid_OfficeTables.h"
 #include "game/tasks/TarrowbyAndroid_TaskClickRepeatFamily.h"
 #include "game/tasks/TarrowbyAndroid_TaskTextingFamily.h"
+#include "game/tasks/TarrowbyAndroid_VDay2014_TaskClickRepeatBar.h"
 
 // Everything Valentine's Day 2014 sets: board, title, results, watcher and the table of every task.
 namespace TarrowbyAndroid_VDay2014_Tables {
@@ -10,5 +11,6 @@ namespace TarrowbyAndroid_VDay2014_Tables {
 const TarrowbyAndroid_OfficeTables& game();
 extern const TarrowbyAndroid_TaskClickRepeatFamily::Table clickRepeat;
 extern const TarrowbyAndroid_TaskTextingFamily::Table texting;
+extern const TarrowbyAndroid_VDay2014_TaskClickRepeatBar::Table clickRepeatBar;
 
 }  // namespace TarrowbyAndroid_VDay2014_Tables

@@ -4,6 +4,16 @@ using Ingame = TarrowbyAndroid_OfficeIngame;
 
 namespace TarrowbyAndroid_VDay2015_Tables {
 
+const TarrowbyAndroid_VDay2015_TaskClickRepeat::Table clickRepeat = {
+    .className = "TarrowbyAndroid_VDay2015_TaskClickRepeat",
+    .bg = "vday2015_ingame_task_clickrepeat_bg",
+    .OBJECT_FRAME = {7, 14, 21, 28, 35, 42, 49, 56, 63, 70, 78, 85, 92, 99, 109},
+    .instruction = "vday2015_ingame_task_clickrepeat_instruction",
+    .instructionCount = 3,
+    .biteSound = "sfx_munch",
+    .achievement = 4,
+};
+
 const TarrowbyAndroid_OfficeTables& game() {
     static const TarrowbyAndroid_OfficeTables tables = {
         .className = "TarrowbyAndroid_VDay2015_MiniGame",
@@ -52,7 +62,7 @@ const TarrowbyAndroid_OfficeTables& game() {
                 // finished.
                 .board = {{
                     Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskMatchAction"),
-                    Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskClickRepeat"),
+                    Ingame::slot<TarrowbyAndroid_VDay2015_TaskClickRepeat>(clickRepeat),
                     Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskRacing"),
                     Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskFacebook"),
                     Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskDecorationStepOrder"),
