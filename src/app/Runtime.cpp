@@ -9,8 +9,10 @@
 #include <thread>
 
 #include "game/Main.h"
+#include "game/Music.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StatePreloader.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
 #include "platform/CallLog.h"
 #include "platform/EventQueue.h"
@@ -25,9 +27,11 @@
 #include "platform/display/TextField.h"
 #include "platform/input/InputMapper.h"
 #include "platform/library/Library.h"
+#include "platform/library/TextLibrary.h"
 #include "platform/library/SoundLibrary.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/RenderShapeSource.h"
+#include "platform/render/RasterPool.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/DesktopAlertService.h"
 #include "platform/services/DesktopLinkService.h"
@@ -63,6 +67,7 @@ void loadLibraries(plat::SoundLibrary& sounds) {
     try {
         if (!loaded) {
             plat::Library::global().load(dir + "/library");
+            plat::TextLibrary::global().load(dir + "/texts");
             loaded = true;
         }
         sounds.load(dir + "/sounds");
@@ -97,6 +102,9 @@ struct Runtime::Impl {
     std::unique_ptr<plat::InputMapper> input;
     plat::RenderShapeSource shapes;
     SDL_Window* window = nullptr;
+    // Windowed only: frames are rasterised beside the game. Made before the renderer, so the
+    // first frame's art is under way while the window's renderer starts.
+    std::unique_ptr<plat::RasterPool> rasters;
     std::unique_ptr<plat::Renderer> renderer;
     plat::Platform platform;
     std::unique_ptr<Main> main;
@@ -143,8 +151,10 @@ struct Runtime::Impl {
 
     plat::Renderer& ensureRenderer() {
         if (!renderer) {
-            if (window)
+            if (window) {
                 renderer = plat::Renderer::createForWindow(window);
+                if (renderer) renderer->setRasterPool(rasters.get());
+            }
             else
                 renderer =
                     plat::Renderer::createHeadless(stage.screenWidth(), stage.screenHeight());
@@ -236,10 +246,16 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
         using namespace std::chrono;
         return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     };
+    // Warming runs on the pool only: a headless run renders just for screenshots, and must not
+    // pay for screens it will never draw.
     m.platform.warm = [this](const char* symbol) {
         Impl& i = *impl_;
-        if (i.renderer && plat::Library::global().has(symbol))
-            i.renderer->warmSymbol(plat::Library::global(), symbol, i.stage.pixelScale());
+        if (i.renderer && i.rasters && plat::Library::global().has(symbol))
+            i.renderer->warmSymbol(plat::Library::global(), symbol, 1.0);
+    };
+    m.platform.warmTree = [this](const plat::DisplayObject& tree) {
+        Impl& i = *impl_;
+        if (i.renderer && i.rasters) i.renderer->warmTree(tree);
     };
 
     TarrowbyAndroid_Data::resetRun();
@@ -250,7 +266,14 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
         TarrowbyAndroid_Data::HOUSEADS_HOST = host;
     }
     m.main = std::make_unique<Main>(m.platform);
-    if (m.window) m.ensureRenderer();
+    if (m.window) {
+        m.rasters = std::make_unique<plat::RasterPool>();
+        // The splash is the first frame: its art is rasterised while the renderer starts.
+        if (Main::game && Main::game->state_preloader)
+            plat::Renderer::prefetchTree(*m.rasters, Main::game->state_preloader->displayContainer,
+                                         m.stage.pixelScale());
+        m.ensureRenderer();
+    }
 }
 
 Runtime::~Runtime() {
@@ -431,6 +454,7 @@ nlohmann::json Runtime::dump() {
     d["stores"] = plat::Store::dumpAll(*m.db);
     d["calls"] = plat::CallLog::toJson(m.calls.take());
     d["sounds"] = m.audio->takeStarted();
+    d["voices"] = Music::voicesJson();
     nlohmann::json log = nlohmann::json::array();
     if (Main::game && Main::game->state_log)
         for (const std::string& l : Main::game->state_log->lines()) log.push_back(l);
