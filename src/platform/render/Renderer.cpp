@@ -20,6 +20,7 @@
 #include "platform/library/Library.h"
 #include "platform/render/RasterPool.h"
 #include "platform/render/SvgRasterizer.h"
+#include "platform/render/WindowFit.h"
 
 namespace plat {
 
@@ -173,7 +174,7 @@ int Renderer::outputHeight() const {
 }
 
 double Renderer::currentPixelScale() const {
-    if (pixelScale_ > 0) return pixelScale_;
+    if (pixelScale_ > 0) return pixelScale_ * outputScale_;
     return std::min(outputWidth() / Stage::kDesignWidth, outputHeight() / Stage::kDesignHeight);
 }
 
@@ -187,8 +188,21 @@ void Renderer::render(const Stage& stage) {
     SDL_SetRenderDrawColor(renderer_, (background_ >> 16) & 0xff, (background_ >> 8) & 0xff,
                            background_ & 0xff, 0xff);
     SDL_RenderClear(renderer_);
-    Matrix root{pixelScale_, 0, 0, pixelScale_, stage.offsetX(), stage.offsetY()};
+    // A window resized away from the stage's shape shows the whole picture between bands; the
+    // bleed art beyond the stage stays out of the bands.
+    Letterbox lb = WindowFit::letterbox(outW_, outH_, stage.screenWidth(), stage.screenHeight());
+    outputScale_ = lb.scale;
+    bool banded = lb.width < outW_ - 0.5 || lb.height < outH_ - 0.5;
+    if (banded) {
+        SDL_Rect clip{static_cast<int>(std::lround(lb.x)), static_cast<int>(std::lround(lb.y)),
+                      static_cast<int>(std::lround(lb.width)),
+                      static_cast<int>(std::lround(lb.height))};
+        SDL_RenderSetClipRect(renderer_, &clip);
+    }
+    double ps = pixelScale_ * lb.scale;
+    Matrix root{ps, 0, 0, ps, lb.x + stage.offsetX() * lb.scale, lb.y + stage.offsetY() * lb.scale};
     drawChildren(stage, root, 1.0);
+    if (banded) SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderFlush(renderer_);
 }
 
@@ -365,7 +379,7 @@ void Renderer::uploadFinished() {
 void Renderer::drawFrame(const Clip& clip, const Matrix& m, double alpha) {
     const Symbol& s = clip.symbol();
     if (s.width <= 0 || s.height <= 0 || !s.drawsFrame(clip.currentFrame())) return;
-    double ps = pixelScale_ > 0 ? pixelScale_ : 1.0;
+    double ps = pixelScale_ > 0 ? pixelScale_ * outputScale_ : 1.0;
     double ts = bucketScale(ps, screenScale(m) / ps);
     if (ts <= 0) return;
     ts = cappedScale(ts, s.width, s.height);
@@ -407,7 +421,7 @@ void Renderer::drawText(const TextField& field, const Matrix& m, double alpha) {
     if (lines.empty() || field.text().empty()) return;
     const TextFormat& fmt = field.format();
     if (!(fmt.size > 0)) return;
-    double ps = pixelScale_ > 0 ? pixelScale_ : 1.0;
+    double ps = pixelScale_ > 0 ? pixelScale_ * outputScale_ : 1.0;
     double ts = bucketScale(ps, screenScale(m) / ps);
     int pixelSize = std::clamp(static_cast<int>(std::lround(fmt.size * ts)), 0, kMaxTextPixelSize);
     if (pixelSize < 1) return;

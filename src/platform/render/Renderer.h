@@ -74,6 +74,9 @@ class Renderer {
     // is being made): queues the tree's frames on the pool for a stage of that pixel scale.
     static void prefetchTree(RasterPool& pool, const DisplayObject& root, double pixelScale);
 
+    // Output pixels per stage pixel in the last render: 1 headless, more on a HiDPI or enlarged
+    // window.
+    double outputScale() const { return outputScale_; }
     int outputWidth() const;
     int outputHeight() const;
     bool isHeadless() const { return surface_ != nullptr; }
@@ -128,6 +131,7 @@ class Renderer {
     RasterPool* pool_ = nullptr;
     std::uint32_t background_ = 0x000000;
     double pixelScale_ = 0;  // of the last rendered stage; 0 before the first
+    double outputScale_ = 1;
     int maxTextureSide_ = 4096;
     int outW_ = 0, outH_ = 0;  // output size, read once per render
     Stats stats_;
