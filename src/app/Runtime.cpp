@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -64,6 +67,16 @@ std::string assetDir() {
         if (fs::exists(b + "assets/library")) return b + "assets";
     }
     return TARROWBY_ASSET_DIR;
+}
+
+// Frames are rasterised on worker threads and freed on the render thread. glibc would serve such
+// big buffers from its arenas after the first few and keep the memory when they are freed; a
+// fixed threshold gives every one its own mapping, returned to the system when freed.
+void keepBigBuffersReturnable() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+#endif
 }
 
 // The library is parsed once per process; every run in a test binary shares it.
@@ -182,6 +195,7 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
     m.stage.setScreenSize(config.width, config.height);
 
     if (!config.headless) {
+        keepBigBuffersReturnable();
         plat::InputMapper::configureSdlHints(config.deviceMode);
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
