@@ -57,6 +57,38 @@ bool jpegSize(const unsigned char* p, std::size_t n, long& w, long& h) {
     return false;
 }
 
+// Every image block of a GIF within the limit: the decoder allocates each block at the size the
+// block declares, whatever the screen size in the header says. False for a damaged structure.
+bool gifBlocksOk(const unsigned char* p, std::size_t n) {
+    std::size_t i = 13;
+    if (p[10] & 0x80) i += 3u << ((p[10] & 7) + 1);  // global colour table
+    auto skipSubBlocks = [&] {
+        while (i < n) {
+            const std::size_t len = p[i++];
+            if (len == 0) return true;
+            i += len;
+        }
+        return false;
+    };
+    int blocks = 0;
+    while (i < n) {
+        const unsigned char kind = p[i++];
+        if (kind == 0x3B) break;  // trailer
+        if (kind == 0x21) {       // extension: label, then sub-blocks
+            if (++i > n || !skipSubBlocks()) return false;
+            continue;
+        }
+        if (kind != 0x2C || i + 9 > n) return false;
+        if (!sizeOk(le16(p + i + 4), le16(p + i + 6))) return false;
+        const unsigned char packed = p[i + 8];
+        i += 9;
+        if (packed & 0x80) i += 3u << ((packed & 7) + 1);  // local colour table
+        if (++i > n || !skipSubBlocks()) return false;      // LZW code size, then the data
+        ++blocks;
+    }
+    return blocks > 0;
+}
+
 // Which decoder to use, once the header's claimed size has been checked; nullptr to refuse.
 const char* sniff(const std::string& bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -70,9 +102,9 @@ const char* sniff(const std::string& bytes) {
     if (n >= 4 && p[0] == 0xFF && p[1] == 0xD8 && p[2] == 0xFF) {
         return jpegSize(p, n, w, h) && sizeOk(w, h) ? "JPG" : nullptr;
     }
-    if (n >= 10 && (std::memcmp(p, "GIF87a", 6) == 0 || std::memcmp(p, "GIF89a", 6) == 0)) {
+    if (n >= 13 && (std::memcmp(p, "GIF87a", 6) == 0 || std::memcmp(p, "GIF89a", 6) == 0)) {
         w = le16(p + 6), h = le16(p + 8);
-        return sizeOk(w, h) ? "GIF" : nullptr;
+        return sizeOk(w, h) && gifBlocksOk(p, n) ? "GIF" : nullptr;
     }
     if (n >= 26 && p[0] == 'B' && p[1] == 'M') {
         w = le32(p + 18), h = le32(p + 22);
