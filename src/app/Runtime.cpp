@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -14,6 +15,7 @@
 #include "TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
 #include "platform/CallLog.h"
 #include "platform/EventQueue.h"
+#include "platform/OutsideText.h"
 #include "platform/Random.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/MixerAudioDevice.h"
@@ -43,6 +45,8 @@ namespace app {
 namespace {
 
 constexpr double kTickMs = 40;
+// How long a dump waits for saves still being written (a lock held elsewhere can hold them).
+constexpr int kDumpFlushMs = 2000;
 
 std::string assetDir() {
     if (const char* env = std::getenv("TARROWBY_ASSETS")) return env;
@@ -186,7 +190,15 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
     }
     std::error_code ec;
     fs::create_directories(m.dataDir, ec);
-    m.db = std::make_unique<plat::Database>((fs::path(m.dataDir) / "tarrowby.db").string());
+    // What the stores report (a file moved aside, progress that cannot be kept, a full disk) is
+    // one line on standard error and in the game's log; it may come from the writer thread.
+    plat::EventQueue* events = &m.events;
+    m.db = std::make_unique<plat::Database>(
+        (fs::path(m.dataDir) / "tarrowby.db").string(), [events](const std::string& line) {
+            const std::string text = "[store] " + plat::escapeControls(line);
+            std::fprintf(stderr, "%s\n", text.c_str());
+            events->post([text] { TarrowbyAndroid_StateLog::writeLog(text); });
+        });
 
     m.http = std::make_unique<plat::HttpClient>(m.events, &m.calls);
     if (config.recordingServices)
@@ -411,6 +423,8 @@ nlohmann::json Runtime::dump() {
     d["tick"] = m.tick;
     d["states"] = Main::game ? Main::game->statesJson() : nlohmann::json::array();
     d["data"] = TarrowbyAndroid_Data::toJson();
+    // Saves are written beside the game; the dump shows them once they are in the file.
+    m.db->flush(kDumpFlushMs);
     d["stores"] = plat::Store::dumpAll(*m.db);
     d["calls"] = plat::CallLog::toJson(m.calls.take());
     d["sounds"] = m.audio->takeStarted();

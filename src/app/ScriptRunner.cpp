@@ -4,6 +4,7 @@
 
 #include "Runtime.h"
 #include "ScriptLine.h"
+#include "platform/OutsideText.h"
 
 namespace app {
 
@@ -65,8 +66,9 @@ int ScriptRunner::run(std::istream& in, std::ostream& out, std::ostream& err) {
                 if (!rt_.screenshot(line->path))
                     err << "script line " << lineNo << ": could not write " << line->path << "\n";
                 break;
-            case K::Find: out << rt_.find(line->target).dump() << "\n" << std::flush; break;
-            case K::Dump: out << rt_.dump().dump() << "\n" << std::flush; break;
+            // Text from the stores or the network may hold bytes that are not UTF-8.
+            case K::Find: out << plat::dumpJson(rt_.find(line->target)) << "\n" << std::flush; break;
+            case K::Dump: out << plat::dumpJson(rt_.dump()) << "\n" << std::flush; break;
         }
     }
     return kOk;

@@ -69,22 +69,20 @@ const json kDefaults = {
     {"trophy_value", {1, 0, 0, 0, 0}},
 };
 
-// Counts saves by their commits: every save is one transaction of its own.
+// Counts saves by their commits: every save is one transaction of its own, written beside the
+// game, so the count waits for the writes handed over so far.
 class SaveCounter {
   public:
-    explicit SaveCounter(plat::Database& db) : db_(db) {
-        sqlite3_commit_hook(db_.handle(), &SaveCounter::hook, this);
+    explicit SaveCounter(plat::Database& db) : db_(db), seen_(db.writesCommitted()) {}
+    int saves() {
+        EXPECT_TRUE(db_.flush(5000));
+        const std::uint64_t now = db_.writesCommitted();
+        return static_cast<int>(now - std::exchange(seen_, now));
     }
-    ~SaveCounter() { sqlite3_commit_hook(db_.handle(), nullptr, nullptr); }
-    int saves() { return std::exchange(commits_, 0); }
 
   private:
-    static int hook(void* self) {
-        ++static_cast<SaveCounter*>(self)->commits_;
-        return 0;  // let it commit
-    }
     plat::Database& db_;
-    int commits_ = 0;
+    std::uint64_t seen_;
 };
 
 std::deque<int>& queue() {
