@@ -6,8 +6,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "TarrowbyAndroid_Data.h"
 #include "app/Runtime.h"
+#include "game/TarrowbyAndroid_Data.h"
 
 // The feed server's script is found next to this file, so the source folder's macro is unused.
 #ifndef TARROWBY_SOURCE_DIR

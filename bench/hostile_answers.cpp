@@ -22,7 +22,7 @@
 
 #include "../tests/platform/net/FeedServer.h"
 #include "../tests/platform/store/TempDir.h"
-#include "TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_Data.h"
 #include "app/Runtime.h"
 #include "platform/net/HttpClient.h"
 #include "platform/store/Database.h"

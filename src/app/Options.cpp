@@ -1,4 +1,4 @@
-#include "Options.h"
+#include "app/Options.h"
 
 #include <charconv>
 #include <cstdio>
@@ -27,9 +27,8 @@ bool parseSize(const std::string& s, int& w, int& h) {
 std::optional<std::int64_t> parseLocalTime(const std::string& t) {
     int y, mo, d, h, mi, s, ms;
     char tail;
-    if (t.size() != 23 ||
-        std::sscanf(t.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d.%3d%c", &y, &mo, &d, &h, &mi, &s, &ms,
-                    &tail) != 7)
+    if (t.size() != 23 || std::sscanf(t.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d.%3d%c", &y, &mo, &d, &h,
+                                      &mi, &s, &ms, &tail) != 7)
         return std::nullopt;
     if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 59 || ms < 0)
         return std::nullopt;
@@ -144,11 +143,15 @@ Script lines (blank lines and # comments ignored):
   down @NAME | up @NAME | tap @NAME           at the centre of the topmost on-stage object
                                               with that instance or symbol name
   key back | deactivate | activate
+  repeat N LINE         run LINE (any line but another repeat) N times
   settle                wait (at most 10 s) until no network request is in flight
   service EVENT ARGS... inject a service event (list below)
   screenshot FILE
   find NAME             print one JSON line describing every on-stage object of that name
-  dump                  print one JSON line: tick, states, data, stores, calls, sounds, log
+  dump                  print one JSON line: tick, states, data, stores, calls, sounds
+                        (started since the last dump), voices (every voice alive now,
+                        playing or paused, in start order: {sound, loop, paused, volume, ms},
+                        ms its position in the sound), log
 Exit status: 0 ran to the end, 1 start-up failed, 2 malformed script line or command line,
 3 no object of the name in a @NAME line.
 )";

@@ -1,4 +1,4 @@
-#include "Runtime.h"
+#include "app/Runtime.h"
 
 #include <SDL.h>
 #include <unistd.h>
@@ -9,10 +9,11 @@
 #include <filesystem>
 #include <thread>
 
-#include "Main.h"
-#include "TarrowbyAndroid_Data.h"
-#include "TarrowbyAndroid_Game.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
+#include "game/Main.h"
+#include "game/Music.h"
+#include "game/TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_Game.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
 #include "platform/CallLog.h"
 #include "platform/EventQueue.h"
 #include "platform/OutsideText.h"
@@ -27,6 +28,7 @@
 #include "platform/display/TextField.h"
 #include "platform/input/InputMapper.h"
 #include "platform/library/Library.h"
+#include "platform/library/TextLibrary.h"
 #include "platform/library/SoundLibrary.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/RenderShapeSource.h"
@@ -67,6 +69,7 @@ void loadLibraries(plat::SoundLibrary& sounds) {
     try {
         if (!loaded) {
             plat::Library::global().load(dir + "/library");
+            plat::TextLibrary::global().load(dir + "/texts");
             loaded = true;
         }
         sounds.load(dir + "/sounds");
@@ -75,7 +78,8 @@ void loadLibraries(plat::SoundLibrary& sounds) {
     }
 }
 
-void walk(plat::DisplayObject& o, bool visible, const std::function<void(plat::DisplayObject&, bool)>& fn) {
+void walk(plat::DisplayObject& o, bool visible,
+          const std::function<void(plat::DisplayObject&, bool)>& fn) {
     bool v = visible && o.visible;
     fn(o, v);
     if (auto* c = dynamic_cast<plat::Container*>(&o))
@@ -116,9 +120,15 @@ struct Runtime::Impl {
 
     void deliver(const plat::InputEvent& e) {
         switch (e.kind) {
-            case plat::InputEvent::Move: main->pointerMove(e.x, e.y); break;
-            case plat::InputEvent::Press: main->press(e.x, e.y); break;
-            case plat::InputEvent::Release: main->release(e.x, e.y); break;
+            case plat::InputEvent::Move:
+                main->pointerMove(e.x, e.y);
+                break;
+            case plat::InputEvent::Press:
+                main->press(e.x, e.y);
+                break;
+            case plat::InputEvent::Release:
+                main->release(e.x, e.y);
+                break;
             case plat::InputEvent::Key: {
                 plat::KeyEvent k;
                 k.key = e.key;
@@ -126,9 +136,15 @@ struct Runtime::Impl {
                 main->key(k);
                 break;
             }
-            case plat::InputEvent::Activate: main->activate(); break;
-            case plat::InputEvent::Deactivate: main->deactivate(); break;
-            case plat::InputEvent::Quit: services.quit->quit(); break;
+            case plat::InputEvent::Activate:
+                main->activate();
+                break;
+            case plat::InputEvent::Deactivate:
+                main->deactivate();
+                break;
+            case plat::InputEvent::Quit:
+                services.quit->quit();
+                break;
         }
     }
 
@@ -137,7 +153,8 @@ struct Runtime::Impl {
             if (window)
                 renderer = plat::Renderer::createForWindow(window);
             else
-                renderer = plat::Renderer::createHeadless(stage.screenWidth(), stage.screenHeight());
+                renderer =
+                    plat::Renderer::createHeadless(stage.screenWidth(), stage.screenHeight());
         }
         return *renderer;
     }
@@ -285,7 +302,9 @@ void Runtime::ticks(long n) {
     for (long i = 0; i < n && !quitRequested(); ++i) tick();
 }
 
-std::uint64_t Runtime::tickCount() const { return impl_->tick; }
+std::uint64_t Runtime::tickCount() const {
+    return impl_->tick;
+}
 
 namespace {
 plat::RawInput raw(plat::RawInput::Kind k, plat::Point px) {
@@ -396,14 +415,15 @@ nlohmann::json Runtime::find(const std::string& name) {
     walk(impl_->stage, true, [&](plat::DisplayObject& o, bool) {
         if (o.name != name && o.symbolName() != name) return;
         plat::Rect b = o.getBounds();
-        nlohmann::json j = {{"name", o.name},
-                            {"symbol", o.symbolName()},
-                            {"kind", o.kind()},
-                            {"x", o.x},
-                            {"y", o.y},
-                            {"bounds", {{"x", b.x}, {"y", b.y}, {"width", b.width}, {"height", b.height}}},
-                            {"visible", o.visible},
-                            {"alpha", o.alpha}};
+        nlohmann::json j = {
+            {"name", o.name},
+            {"symbol", o.symbolName()},
+            {"kind", o.kind()},
+            {"x", o.x},
+            {"y", o.y},
+            {"bounds", {{"x", b.x}, {"y", b.y}, {"width", b.width}, {"height", b.height}}},
+            {"visible", o.visible},
+            {"alpha", o.alpha}};
         if (auto* c = dynamic_cast<plat::Clip*>(&o)) {
             j["frame"] = c->currentFrame();
             j["totalFrames"] = c->totalFrames();
@@ -428,6 +448,7 @@ nlohmann::json Runtime::dump() {
     d["stores"] = plat::Store::dumpAll(*m.db);
     d["calls"] = plat::CallLog::toJson(m.calls.take());
     d["sounds"] = m.audio->takeStarted();
+    d["voices"] = Music::voicesJson();
     nlohmann::json log = nlohmann::json::array();
     if (Main::game && Main::game->state_log)
         for (const std::string& l : Main::game->state_log->lines()) log.push_back(l);
@@ -435,11 +456,21 @@ nlohmann::json Runtime::dump() {
     return d;
 }
 
-bool Runtime::quitRequested() const { return impl_->services.quit->requested(); }
-plat::Platform& Runtime::platform() { return impl_->platform; }
-plat::Stage& Runtime::stage() { return impl_->stage; }
-Main& Runtime::main() { return *impl_->main; }
-const std::string& Runtime::dataDir() const { return impl_->dataDir; }
+bool Runtime::quitRequested() const {
+    return impl_->services.quit->requested();
+}
+plat::Platform& Runtime::platform() {
+    return impl_->platform;
+}
+plat::Stage& Runtime::stage() {
+    return impl_->stage;
+}
+Main& Runtime::main() {
+    return *impl_->main;
+}
+const std::string& Runtime::dataDir() const {
+    return impl_->dataDir;
+}
 
 void Runtime::sdlEvent(const void* ev) {
     int w = 0, h = 0;

@@ -1,4 +1,4 @@
-#include "ScriptLine.h"
+#include "app/ScriptLine.h"
 
 #include <charconv>
 #include <cmath>
@@ -43,6 +43,27 @@ std::optional<ScriptLine> ScriptLine::parse(const std::string& line, std::string
         error = std::string("expected '") + usage + "'";
         return false;
     };
+    if (cmd == "repeat") {
+        long n = 0;
+        if (w.size() >= 3) {
+            auto [p, ec] = std::from_chars(w[1].data(), w[1].data() + w[1].size(), n);
+            if (ec != std::errc() || p != w[1].data() + w[1].size()) n = -1;
+        }
+        if (w.size() < 3 || n < 0) {
+            error = "expected 'repeat N LINE' with N a whole number";
+            return std::nullopt;
+        }
+        if (w[2] == "repeat") {
+            error = "a repeated line cannot be another repeat";
+            return std::nullopt;
+        }
+        // The rest of the line after the count, as written.
+        const std::size_t at = line.find(w[2], line.find(w[1]) + w[1].size());
+        auto inner = parse(line.substr(at), error);
+        if (!inner) return std::nullopt;
+        inner->repeat = n;
+        return inner;
+    }
     if (cmd == "frames") {
         if (!want(2, "frames N")) return std::nullopt;
         auto [p, ec] = std::from_chars(w[1].data(), w[1].data() + w[1].size(), l.count);
@@ -54,15 +75,17 @@ std::optional<ScriptLine> ScriptLine::parse(const std::string& line, std::string
         return l;
     }
     if (cmd == "down" || cmd == "up" || cmd == "move" || cmd == "tap") {
-        l.kind = cmd == "down" ? Kind::Down : cmd == "up" ? Kind::Up : cmd == "move" ? Kind::Move
-                                                                                   : Kind::Tap;
+        l.kind = cmd == "down"   ? Kind::Down
+                 : cmd == "up"   ? Kind::Up
+                 : cmd == "move" ? Kind::Move
+                                 : Kind::Tap;
         if (w.size() == 2 && w[1].size() > 1 && w[1][0] == '@' && l.kind != Kind::Move) {
             l.target = w[1].substr(1);
             return l;
         }
         if (w.size() != 3 || !number(w[1], l.x) || !number(w[2], l.y)) {
-            error = "expected '" + cmd + " X Y'" + (l.kind == Kind::Move ? "" : " or '" + cmd +
-                                                                                    " @NAME'");
+            error = "expected '" + cmd + " X Y'" +
+                    (l.kind == Kind::Move ? "" : " or '" + cmd + " @NAME'");
             return std::nullopt;
         }
         return l;

@@ -1,9 +1,9 @@
-#include "ScriptRunner.h"
+#include "app/ScriptRunner.h"
 
 #include <string>
 
-#include "Runtime.h"
-#include "ScriptLine.h"
+#include "app/Runtime.h"
+#include "app/ScriptLine.h"
 #include "platform/OutsideText.h"
 
 namespace app {
@@ -24,54 +24,75 @@ int ScriptRunner::run(std::istream& in, std::ostream& out, std::ostream& err) {
             err << "script line " << lineNo << ": " << error << "\n";
             return kMalformed;
         }
-        using K = ScriptLine::Kind;
-        switch (line->kind) {
-            case K::Frames:
-                for (long i = 0; i < line->count && !rt_.quitRequested(); ++i) tick_();
-                break;
-            case K::Down:
-            case K::Up:
-            case K::Move:
-            case K::Tap: {
-                double x = line->x, y = line->y;
-                if (!line->target.empty()) {
-                    auto p = rt_.locate(line->target);
-                    if (!p) {
-                        err << "script line " << lineNo << ": no object named '" << line->target
-                            << "'\n";
-                        return kNoSuchObject;
-                    }
-                    x = p->x;
-                    y = p->y;
-                }
-                if (line->kind == K::Down) rt_.down(x, y);
-                if (line->kind == K::Up) rt_.up(x, y);
-                if (line->kind == K::Move) rt_.move(x, y);
-                if (line->kind == K::Tap) rt_.tap(x, y);
-                break;
-            }
-            case K::Key: rt_.keyBack(); break;
-            case K::Deactivate: rt_.deactivate(); break;
-            case K::Activate: rt_.activate(); break;
-            case K::Settle: rt_.settle(); break;
-            case K::Service: {
-                std::string e = rt_.service(line->words);
-                if (!e.empty()) {
-                    err << "script line " << lineNo << ": " << e << "\n";
-                    return kMalformed;
-                }
-                break;
-            }
-            case K::Screenshot:
-                if (!rt_.screenshot(line->path))
-                    err << "script line " << lineNo << ": could not write " << line->path << "\n";
-                break;
-            // Text from the stores or the network may hold bytes that are not UTF-8.
-            case K::Find: out << plat::dumpJson(rt_.find(line->target)) << "\n" << std::flush; break;
-            case K::Dump: out << plat::dumpJson(rt_.dump()) << "\n" << std::flush; break;
+        for (long i = 0; i < line->repeat && !rt_.quitRequested(); ++i) {
+            const int status = runOnce(*line, lineNo, out, err);
+            if (status >= 0) return status;
         }
     }
     return kOk;
+}
+
+int ScriptRunner::runOnce(const ScriptLine& line, long lineNo, std::ostream& out,
+                          std::ostream& err) {
+    using K = ScriptLine::Kind;
+    switch (line.kind) {
+        case K::Frames:
+            for (long i = 0; i < line.count && !rt_.quitRequested(); ++i) tick_();
+            break;
+        case K::Down:
+        case K::Up:
+        case K::Move:
+        case K::Tap: {
+            double x = line.x, y = line.y;
+            if (!line.target.empty()) {
+                auto p = rt_.locate(line.target);
+                if (!p) {
+                    err << "script line " << lineNo << ": no object named '" << line.target
+                        << "'\n";
+                    return kNoSuchObject;
+                }
+                x = p->x;
+                y = p->y;
+            }
+            if (line.kind == K::Down) rt_.down(x, y);
+            if (line.kind == K::Up) rt_.up(x, y);
+            if (line.kind == K::Move) rt_.move(x, y);
+            if (line.kind == K::Tap) rt_.tap(x, y);
+            break;
+        }
+        case K::Key:
+            rt_.keyBack();
+            break;
+        case K::Deactivate:
+            rt_.deactivate();
+            break;
+        case K::Activate:
+            rt_.activate();
+            break;
+        case K::Settle:
+            rt_.settle();
+            break;
+        case K::Service: {
+            std::string e = rt_.service(line.words);
+            if (!e.empty()) {
+                err << "script line " << lineNo << ": " << e << "\n";
+                return kMalformed;
+            }
+            break;
+        }
+        case K::Screenshot:
+            if (!rt_.screenshot(line.path))
+                err << "script line " << lineNo << ": could not write " << line.path << "\n";
+            break;
+        case K::Find:
+            // Text from the stores or the network may hold bytes that are not UTF-8.
+            out << plat::dumpJson(rt_.find(line.target)) << "\n" << std::flush;
+            break;
+        case K::Dump:
+            out << plat::dumpJson(rt_.dump()) << "\n" << std::flush;
+            break;
+    }
+    return -1;
 }
 
 }  // namespace app

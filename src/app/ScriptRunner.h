@@ -7,10 +7,11 @@
 namespace app {
 
 class Runtime;
+struct ScriptLine;
 
 // Runs automation script lines against a runtime, as they are read.
 class ScriptRunner {
-public:
+  public:
     static constexpr int kOk = 0;
     static constexpr int kMalformed = 2;
     static constexpr int kNoSuchObject = 3;
@@ -20,7 +21,10 @@ public:
     // Returns the exit status: 0 at the end, 2 at a malformed line, 3 at a missing @NAME.
     int run(std::istream& in, std::ostream& out, std::ostream& err);
 
-private:
+  private:
+    // Runs one parsed line once; returns -1 to go on, or the exit status to stop with.
+    int runOnce(const ScriptLine& line, long lineNo, std::ostream& out, std::ostream& err);
+
     Runtime& rt_;
     std::function<void()> tick_;
 };

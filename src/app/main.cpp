@@ -6,9 +6,9 @@
 #include <iostream>
 #include <thread>
 
-#include "Options.h"
-#include "Runtime.h"
-#include "ScriptRunner.h"
+#include "app/Options.h"
+#include "app/Runtime.h"
+#include "app/ScriptRunner.h"
 #include "platform/library/Library.h"
 #include "platform/services/ServiceEvents.h"
 
@@ -19,7 +19,7 @@ constexpr auto kTick = std::chrono::milliseconds(40);
 
 // Windowed: input is pumped, one tick runs every 40 ms of real time and each tick is shown.
 class DesktopLoop {
-public:
+  public:
     explicit DesktopLoop(app::Runtime& rt) : rt_(rt), next_(Clock::now()) {}
 
     void tick() {
@@ -38,7 +38,7 @@ public:
             tick();
     }
 
-private:
+  private:
     void pump() {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -71,9 +71,9 @@ int run(int argc, char** argv) {
     cfg.width = opts->screenWidth();
     cfg.height = opts->screenHeight();
     cfg.dataDir = opts->dataDir;
-    cfg.seed = opts->seedGiven ? opts->seed
-                               : static_cast<std::uint64_t>(
-                                     Clock::now().time_since_epoch().count());
+    cfg.seed = opts->seedGiven
+                   ? opts->seed
+                   : static_cast<std::uint64_t>(Clock::now().time_since_epoch().count());
     cfg.deviceMode = opts->deviceMode;
     cfg.mute = opts->mute;
     cfg.houseAds = opts->houseAds;

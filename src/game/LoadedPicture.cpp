@@ -1,9 +1,10 @@
-#include "LoadedPicture.h"
+#include "game/LoadedPicture.h"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
-#include "Main.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
+#include "game/Main.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/PictureDecoder.h"
 

@@ -1,9 +1,9 @@
-#include "Main.h"
+#include "game/Main.h"
 
 #include <cmath>
 
-#include "TarrowbyAndroid_Data.h"
-#include "TarrowbyAndroid_Game.h"
+#include "game/TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_Game.h"
 #include "platform/display/Stage.h"
 
 TarrowbyAndroid_Game* Main::game = nullptr;
@@ -47,14 +47,32 @@ Main::~Main() {
     currentPlatform = nullptr;
 }
 
-void Main::frame() { game_->update(); }
+void Main::frame() {
+    game_->update();
+}
 
-void Main::pointerMove(int x, int y) { game_->dispatchMove(x, y); }
-void Main::press(int x, int y) { game_->dispatchPress(x, y); }
-void Main::release(int x, int y) { game_->dispatchRelease(x, y); }
-void Main::key(plat::KeyEvent& e) { game_->dispatchKey(e); }
-void Main::activate() { game_->dispatchActivate(); }
-void Main::deactivate() { game_->dispatchDeactivate(); }
+void Main::pointerMove(int x, int y) {
+    game_->dispatchMove(x, y);
+}
+void Main::press(int x, int y) {
+    game_->dispatchPress(x, y);
+}
+void Main::release(int x, int y) {
+    game_->dispatchRelease(x, y);
+}
+void Main::key(plat::KeyEvent& e) {
+    game_->dispatchKey(e);
+}
+void Main::activate() {
+    game_->dispatchActivate();
+}
+void Main::deactivate() {
+    game_->dispatchDeactivate();
+}
 
-plat::Platform& Main::platform() { return *currentPlatform; }
-bool Main::hasPlatform() { return currentPlatform != nullptr; }
+plat::Platform& Main::platform() {
+    return *currentPlatform;
+}
+bool Main::hasPlatform() {
+    return currentPlatform != nullptr;
+}

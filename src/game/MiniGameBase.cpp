@@ -1,6 +1,8 @@
-#include "MiniGameBase.h"
+#include "game/MiniGameBase.h"
 
-#include "StatePass.h"
+#include <nlohmann/json.hpp>
+
+#include "game/StatePass.h"
 
 MiniGameBase::MiniGameBase(plat::Container* parent) : StateBase(parent) {}
 
@@ -22,9 +24,13 @@ void MiniGameBase::mouseDown(int x, int y) {
     StatePass::each(state_list, [&](StateBase& s) { s.onMouseDown(x, y); });
 }
 
-void MiniGameBase::keyboardDown(plat::KeyEvent& e) { StatePass::key(state_list, e); }
+void MiniGameBase::keyboardDown(plat::KeyEvent& e) {
+    StatePass::key(state_list, e);
+}
 
-bool MiniGameBase::mouseUp(int x, int y) { return StatePass::release(state_list, x, y); }
+bool MiniGameBase::mouseUp(int x, int y) {
+    return StatePass::release(state_list, x, y);
+}
 
 void MiniGameBase::update() {
     StatePass::each(state_list, [&](StateBase& s) { s.onUpdate(); });

@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "Music.h"
-#include "StateBase.h"
+#include "game/Music.h"
+#include "game/StateBase.h"
 
 // A mini-game: a state that owns its sub-states and its music, and forwards pause, resume,
 // input and frames to the sub-states in list order under the same pass rules as the game.
 class MiniGameBase : public StateBase {
-public:
+  public:
     explicit MiniGameBase(plat::Container* parent);
     ~MiniGameBase() override;
 
@@ -30,7 +30,7 @@ public:
 
     nlohmann::json subStates() const override;
 
-protected:
+  protected:
     // Sub-states are owned here; the wrapper's constructor adds them in forwarding order.
     template <typename T>
     T* own(std::unique_ptr<T> s) {
@@ -40,6 +40,6 @@ protected:
         return raw;
     }
 
-private:
+  private:
     std::vector<std::unique_ptr<StateBase>> owned_;
 };

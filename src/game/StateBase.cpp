@@ -1,4 +1,6 @@
-#include "StateBase.h"
+#include "game/StateBase.h"
+
+#include <nlohmann/json.hpp>
 
 StateBase::StateBase(plat::Container* parent) : parent_(parent) {}
 
@@ -39,7 +41,9 @@ bool StateBase::onMouseUp(int x, int y) {
     return mouseUp(x, y);
 }
 
-bool StateBase::mouseUp(int, int) { return false; }
+bool StateBase::mouseUp(int, int) {
+    return false;
+}
 
 void StateBase::onMouseMove(int x, int y) {
     if (state == STATE_ACTIVE) mouseMove(x, y);
@@ -65,4 +69,8 @@ void StateBase::update() {}
 
 void StateBase::onUpdate() {
     if (state == STATE_ACTIVE) update();
+}
+
+nlohmann::json StateBase::subStates() const {
+    return nlohmann::json::array();
 }

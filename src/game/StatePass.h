@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "StateBase.h"
+#include "game/StateBase.h"
 
 // The pass rules shared by the game object and the mini-games: a pass walks the list as it stood
 // when the pass began, with a position of its own, so states entered, registered or removed

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StateBase.h"
+#include "game/StateBase.h"
 
 // A sub-state whose screen is not built yet: it keeps its class name in the state list and its
 // place in the flow, and shows nothing.

@@ -1,4 +1,6 @@
-#include "TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_Data.h"
+
+#include <nlohmann/json.hpp>
 
 bool TarrowbyAndroid_Data::DEVICE_MODE = true;
 bool TarrowbyAndroid_Data::DEBUG_LOG = false;
@@ -81,8 +83,10 @@ void TarrowbyAndroid_Data::coreJson(nlohmann::json& o) {
     o["sound_isPlaying"] = sound_isPlaying;
     auto music = [](const std::unique_ptr<Music>& m) -> nlohmann::json {
         if (!m) return nullptr;
-        return {{"sound", m->sound()},        {"isPlaying", m->isPlaying},
-                {"isDonePlaying", m->isDonePlaying}, {"isLooping", m->isLooping},
+        return {{"sound", m->sound()},
+                {"isPlaying", m->isPlaying},
+                {"isDonePlaying", m->isDonePlaying},
+                {"isLooping", m->isLooping},
                 {"position", m->position}};
     };
     o["sound_bgm"] = music(sound_bgm);
@@ -90,6 +94,7 @@ void TarrowbyAndroid_Data::coreJson(nlohmann::json& o) {
 }
 
 void TarrowbyAndroid_Data::resetRun() {
+    texts_load();
     resetCore();
     resetProgress();
     resetAdverts();
@@ -97,7 +102,9 @@ void TarrowbyAndroid_Data::resetRun() {
     resetServices();
 }
 
-void TarrowbyAndroid_Data::releaseRun() { resetRun(); }
+void TarrowbyAndroid_Data::releaseRun() {
+    resetRun();
+}
 
 nlohmann::json TarrowbyAndroid_Data::toJson() {
     nlohmann::json o = nlohmann::json::object();

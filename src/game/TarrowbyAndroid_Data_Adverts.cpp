@@ -2,9 +2,9 @@
 #include <cstdlib>
 #include <exception>
 
-#include "Main.h"
-#include "TarrowbyAndroid_Data.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
+#include "game/Main.h"
+#include "game/TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
 #include "platform/services/Services.h"
 
 std::vector<TarrowbyAndroid_Data::InterstatialCandidate>

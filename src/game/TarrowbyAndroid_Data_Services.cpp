@@ -1,8 +1,8 @@
 #include <ctime>
 
-#include "Main.h"
-#include "TarrowbyAndroid_Data.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
+#include "game/Main.h"
+#include "game/TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
 #include "platform/services/Services.h"
 
 const std::string TarrowbyAndroid_Data::googleAnalytics_ID = "UA-58203917-04";

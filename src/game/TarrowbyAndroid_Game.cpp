@@ -1,18 +1,20 @@
-#include "TarrowbyAndroid_Game.h"
+#include "game/TarrowbyAndroid_Game.h"
 
-#include "Main.h"
-#include "StatePass.h"
-#include "TarrowbyAndroid_Data.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateAchievement.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateAchievementNotification.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateAdsFernwickInterstatial.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateEnding.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateIntroduction.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateMainmenu.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateMap.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StatePreloader.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateUI.h"
+#include <nlohmann/json.hpp>
+
+#include "game/Main.h"
+#include "game/StatePass.h"
+#include "game/TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateAchievement.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateAchievementNotification.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateAdsFernwickInterstatial.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateEnding.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateIntroduction.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMainmenu.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMap.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StatePreloader.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateUI.h"
 #include "platform/display/Stage.h"
 
 Main* TarrowbyAndroid_Game::mainClass = nullptr;
@@ -37,7 +39,9 @@ void TarrowbyAndroid_Game::start() {
     state = PHASE_STARTED;
 }
 
-void TarrowbyAndroid_Game::initTable() { readTableEmbed_Lang(); }
+void TarrowbyAndroid_Game::initTable() {
+    readTableEmbed_Lang();
+}
 
 // The language-table hook; the game ships one language, so it loads nothing.
 void TarrowbyAndroid_Game::readTableEmbed_Lang() {}
@@ -89,9 +93,8 @@ void TarrowbyAndroid_Game::registerState() {
     state_achievement = add(std::make_unique<TarrowbyAndroid_StateAchievement>(&container_state));
     state_adsFernwickInterstatial =
         add(std::make_unique<TarrowbyAndroid_StateAdsFernwickInterstatial>(&container_ads));
-    state_achievementNotif =
-        add(std::make_unique<TarrowbyAndroid_StateAchievementNotification>(
-            &container_achievementNotif));
+    state_achievementNotif = add(std::make_unique<TarrowbyAndroid_StateAchievementNotification>(
+        &container_achievementNotif));
 }
 
 void TarrowbyAndroid_Game::initState() {
@@ -102,7 +105,9 @@ void TarrowbyAndroid_Game::initState() {
     state_preloader->onEnter();
 }
 
-void TarrowbyAndroid_Game::initEvent() { eventsAttached_ = true; }
+void TarrowbyAndroid_Game::initEvent() {
+    eventsAttached_ = true;
+}
 
 void TarrowbyAndroid_Game::ingameRegister(std::unique_ptr<MiniGameBase> minigame) {
     ingameDeregister();
@@ -119,7 +124,9 @@ void TarrowbyAndroid_Game::ingameDeregister() {
     retired_.push_back(std::move(ingame_));
 }
 
-void TarrowbyAndroid_Game::dropRetired() { retired_.clear(); }
+void TarrowbyAndroid_Game::dropRetired() {
+    retired_.clear();
+}
 
 void TarrowbyAndroid_Game::pressPass(int x, int y) {
     dropRetired();
@@ -131,10 +138,18 @@ void TarrowbyAndroid_Game::releasePass(int x, int y) {
     StatePass::release(state_list, x, y);
 }
 
-void TarrowbyAndroid_Game::touchBegin(int x, int y) { pressPass(x, y); }
-void TarrowbyAndroid_Game::touchEnd(int x, int y) { releasePass(x, y); }
-void TarrowbyAndroid_Game::mouseDown(int x, int y) { pressPass(x, y); }
-void TarrowbyAndroid_Game::mouseUp(int x, int y) { releasePass(x, y); }
+void TarrowbyAndroid_Game::touchBegin(int x, int y) {
+    pressPass(x, y);
+}
+void TarrowbyAndroid_Game::touchEnd(int x, int y) {
+    releasePass(x, y);
+}
+void TarrowbyAndroid_Game::mouseDown(int x, int y) {
+    pressPass(x, y);
+}
+void TarrowbyAndroid_Game::mouseUp(int x, int y) {
+    releasePass(x, y);
+}
 
 void TarrowbyAndroid_Game::mouseMove(int x, int y) {
     dropRetired();

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "MiniGameBase.h"
-#include "StateBase.h"
+#include "game/MiniGameBase.h"
+#include "game/StateBase.h"
 #include "platform/KeyEvent.h"
 #include "platform/display/Container.h"
 
@@ -23,7 +23,7 @@ class TarrowbyAndroid_StateAchievementNotification;
 // The one game object: starts the system in two phases, owns the four display layers and the
 // shared screens, and walks the state list for every frame and input event.
 class TarrowbyAndroid_Game {
-public:
+  public:
     static constexpr int PHASE_BUILT = 0;
     static constexpr int PHASE_STARTED = 1;
     static constexpr int PHASE_RUNNING = 2;
@@ -83,7 +83,7 @@ public:
     // The state list as the automation dump shows it.
     nlohmann::json statesJson() const;
 
-private:
+  private:
     void initTable();
     void readTableEmbed_Lang();
     void initData();

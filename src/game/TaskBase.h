@@ -1,28 +1,26 @@
 #pragma once
 
-#include <functional>
-
+#include "game/TaskHost.h"
 #include "platform/KeyEvent.h"
 #include "platform/display/Container.h"
 
 // The base of every task of an office board: a container shown in the host's task area while
-// the task is open, the done flag, and the host's done callback. Tasks override the hooks they
+// the task is open, the done flag, and the host it reports to. Tasks override the hooks they
 // need; the host never calls the two key hooks.
 //
 // Contract: onEnter (base first) resets the task; a finishing task sets task_isDone, shows the
-// overlay's cleared mark, does its own finishing steps and calls task_function last (it may be
-// closed inside that call); onExit does the task's own clean-up and then the base, which hides
-// the cleared mark when the task was done and takes the container out of the task area.
+// overlay's cleared mark, does its own finishing steps and tells the host last (it may be closed
+// inside that call); onExit does the task's own clean-up and then the base, which hides the
+// cleared mark when the task was done and takes the container out of the task area.
 class TaskBase {
   public:
-    explicit TaskBase(plat::Container* mainContainer, std::function<void()> taskdoneFunction = {});
+    explicit TaskBase(TaskHost& host);
     virtual ~TaskBase();
     TaskBase(const TaskBase&) = delete;
     TaskBase& operator=(const TaskBase&) = delete;
 
     plat::Container displayContainer;
     bool task_isDone = false;
-    std::function<void()> task_function;
 
     virtual void onEnter();
     virtual void onExit();
@@ -35,16 +33,17 @@ class TaskBase {
     virtual void sound_on();
     virtual void sound_off();
 
-    bool isOpen() const { return displayContainer.parent() == mainContainer_; }
+    bool isOpen() const { return displayContainer.parent() == host_.taskArea(); }
+    TaskHost& host() const { return host_; }
 
   protected:
     // The first half of finishing: the done flag, then the overlay's cleared mark and sound.
     void task_markDone();
-    // Finishing with no steps of its own in between: task_markDone, then the host's callback.
+    // Finishing with no steps of its own in between: task_markDone, then the host's call.
     void task_complete();
-    // The host's callback, if it gave one; the task may be closed when this returns.
+    // Tells the host the task is done; the task may be closed when this returns.
     void task_callHost();
 
   private:
-    plat::Container* mainContainer_;
+    TaskHost& host_;
 };

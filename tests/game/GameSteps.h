@@ -7,12 +7,12 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "Main.h"
-#include "StateBase.h"
-#include "TarrowbyAndroid_Game.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateIntroduction.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateMap.h"
 #include "app/Runtime.h"
+#include "game/Main.h"
+#include "game/StateBase.h"
+#include "game/TarrowbyAndroid_Game.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateIntroduction.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMap.h"
 
 namespace gamesteps {
 

@@ -1,6 +1,8 @@
 // Plays every tests/scenarios/*.script through the real executable, headless, and checks the
 // expectations written in the script itself:
-//   # expect /json/pointer <json value>     against the latest dump or find line printed so far
+//   # expect /json/pointer <json value>     against the latest dump or find line printed so far;
+//                                           a segment @Class picks the array element whose
+//                                           "class" is Class (/states/@TarrowbyAndroid_StateMap)
 //   # expect-missing /json/pointer          that pointer is absent from it
 //   # exit N                                the expected exit status (default 0)
 //   # args --size 1080x1920 ...             extra command-line options
@@ -9,10 +11,11 @@
 #include <sys/wait.h>
 
 #include <array>
-#include <map>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -24,6 +27,37 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Replaces each @Class segment by the index of the element of that class in the array there;
+// empty when some class is not found.
+std::string resolveClasses(const nlohmann::json& doc, const std::string& pointer) {
+    std::string out;
+    const nlohmann::json* at = &doc;
+    std::size_t pos = 0;
+    while (pos < pointer.size()) {
+        std::size_t next = pointer.find('/', pos + 1);
+        if (next == std::string::npos) next = pointer.size();
+        std::string seg = pointer.substr(pos + 1, next - pos - 1);
+        if (!seg.empty() && seg[0] == '@' && at && at->is_array()) {
+            const std::string cls = seg.substr(1);
+            std::size_t k = 0;
+            while (k < at->size() && !((*at)[k].is_object() && (*at)[k].value("class", "") == cls))
+                ++k;
+            if (k == at->size()) return {};
+            seg = std::to_string(k);
+        }
+        out += "/" + seg;
+        if (at && at->is_array() && !seg.empty() &&
+            std::isdigit(static_cast<unsigned char>(seg[0])) && std::stoul(seg) < at->size())
+            at = &(*at)[std::stoul(seg)];
+        else if (at && at->is_object() && at->contains(seg))
+            at = &(*at)[seg];
+        else
+            at = nullptr;
+        pos = next;
+    }
+    return out;
+}
 
 struct Expectation {
     std::size_t outputIndex;  // how many JSON lines had been printed before it
@@ -106,7 +140,8 @@ TEST_P(ScenarioTest, PlaysAsExpected) {
         plat::Database db((data / "tarrowby.db").string());
         for (auto& [name, values] : s.stores) ASSERT_TRUE(plat::Store(db, name).save(values));
     }
-    std::string cmd = "cd '" + work.string() + "' && '" TARROWBY_BINARY_DIR
+    std::string cmd = "cd '" + work.string() +
+                      "' && '" TARROWBY_BINARY_DIR
                       "/tarrowby' --headless --seed 7 --house-ads http://127.0.0.1:9 --data-dir '" +
                       data.string() + "' " + s.args + " --script '" + script.string() +
                       "' 2>stderr.txt";
@@ -132,7 +167,9 @@ TEST_P(ScenarioTest, PlaysAsExpected) {
         ASSERT_GT(e.outputIndex, 0u) << "an expectation needs a dump or find before it";
         ASSERT_LE(e.outputIndex, outputs.size());
         const nlohmann::json& out = outputs[e.outputIndex - 1];
-        nlohmann::json::json_pointer ptr(e.pointer);
+        const std::string resolved = resolveClasses(out, e.pointer);
+        ASSERT_FALSE(resolved.empty()) << "no state of that class";
+        nlohmann::json::json_pointer ptr(resolved);
         if (!e.value) {
             EXPECT_FALSE(out.contains(ptr));
             continue;

@@ -1,4 +1,4 @@
-#include "CollisionCheck_Rectangle.h"
+#include "game/CollisionCheck/CollisionCheck_Rectangle.h"
 
 bool CollisionCheck_Rectangle::isCollide_point(const plat::Rect& rect, int x, int y) {
     if (y < rect.top()) return false;

@@ -1,12 +1,12 @@
-#include "TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_MiniGame.h"
+#include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_MiniGame.h"
 
-#include "TarrowbyAndroid_Data.h"
-#include "TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateCongratulations.h"
-#include "TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateGameOver.h"
-#include "TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateIngame.h"
-#include "TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateMainMenu.h"
-#include "TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateMap.h"
-#include "TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateTrophy.h"
+#include "game/TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateCongratulations.h"
+#include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateGameOver.h"
+#include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateIngame.h"
+#include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateMainMenu.h"
+#include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateMap.h"
+#include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateTrophy.h"
 
 TarrowbyAndroid_Kissing_MiniGame::TarrowbyAndroid_Kissing_MiniGame(plat::Container* parent)
     : MiniGameBase(parent) {

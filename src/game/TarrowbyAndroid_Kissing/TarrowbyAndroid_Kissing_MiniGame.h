@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MiniGameBase.h"
+#include "game/MiniGameBase.h"
 
 class TarrowbyAndroid_Kissing_StateTrophy;
 class TarrowbyAndroid_Kissing_StateMap;

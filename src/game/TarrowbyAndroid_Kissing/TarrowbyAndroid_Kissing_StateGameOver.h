@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StatePlaceholder.h"
+#include "game/StatePlaceholder.h"
 
 // The kissing game's stage-lost screen; it keeps its place in the mini-game until it is built.
 class TarrowbyAndroid_Kissing_StateGameOver : public StatePlaceholder {

@@ -1,8 +1,8 @@
-#include "TarrowbyAndroid_StateAchievementNotification.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateAchievementNotification.h"
 
 #include <algorithm>
 
-#include "TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_Data.h"
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "Music.h"
-#include "StateBase.h"
+#include "game/Music.h"
+#include "game/StateBase.h"
 #include "platform/display/Clip.h"
 
 // The award notice above every screen: shows each queued achievement in turn, with its earned

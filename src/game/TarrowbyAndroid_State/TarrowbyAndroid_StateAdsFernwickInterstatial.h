@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "StateBase.h"
+#include "game/StateBase.h"
 #include "platform/display/Clip.h"
 
 class LoadedPicture;

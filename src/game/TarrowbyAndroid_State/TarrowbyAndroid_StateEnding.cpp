@@ -1,4 +1,4 @@
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateEnding.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateEnding.h"
 
 namespace {
 const TarrowbyAndroid_StoryPage::Table kEnding{"TarrowbyAndroid_StateEnding",

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TarrowbyAndroid_StoryPage.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StoryPage.h"
 
 // The story's closing page after Cinema 2 is won: Home and the back key both lead to the map.
 class TarrowbyAndroid_StateEnding : public TarrowbyAndroid_StoryPage {

@@ -1,4 +1,4 @@
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateIntroduction.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateIntroduction.h"
 
 namespace {
 const TarrowbyAndroid_StoryPage::Table kIntroduction{"TarrowbyAndroid_StateIntroduction",

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TarrowbyAndroid_StoryPage.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StoryPage.h"
 
 // The story's opening page between the main menu and the map: Start leads to the map, the back
 // key returns to the main menu.

@@ -1,8 +1,8 @@
-#include "TarrowbyAndroid_StateLog.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
 
-#include "Main.h"
-#include "TarrowbyAndroid_Data.h"
-#include "TarrowbyAndroid_Game.h"
+#include "game/Main.h"
+#include "game/TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_Game.h"
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
 

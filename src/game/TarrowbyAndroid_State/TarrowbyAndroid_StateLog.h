@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "StateBase.h"
+#include "game/StateBase.h"
 #include "platform/display/Clip.h"
-
 #include "platform/display/TextField.h"
 
 // The diagnostic log on the top layer: every line the game writes is kept (the oldest dropped

@@ -1,16 +1,17 @@
-#include "TarrowbyAndroid_StateMainmenu.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMainmenu.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "ScreenClip.h"
-#include "Config.h"
-#include "Main.h"
-#include "TarrowbyAndroid_Data.h"
-#include "TarrowbyAndroid_Game.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateIntroduction.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
+#include "game/Config.h"
+#include "game/Main.h"
+#include "game/ScreenClip.h"
+#include "game/Screens.h"
+#include "game/TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_Game.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateIntroduction.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
@@ -97,7 +98,8 @@ void TarrowbyAndroid_StateMainmenu::buildTermsWindow() {
             ScreenClip::make(symbol.c_str(), symbol, 80 + 83 * col, 211 + 57 * row));
         toswindow_container.addChild(toswindow_buttonFlag.back().get());
     }
-    toswindow_buttonClose = ScreenClip::make("ingame_task_buttonclose", "toswindow_buttonClose", 555, 125);
+    toswindow_buttonClose =
+        ScreenClip::make("ingame_task_buttonclose", "toswindow_buttonClose", 555, 125);
     toswindow_buttonClose->scaleX = 0.75;
     toswindow_buttonClose->scaleY = 0.75;
     toswindow_container.addChild(toswindow_buttonClose.get());
@@ -204,8 +206,7 @@ bool TarrowbyAndroid_StateMainmenu::releaseOnControls(int x, int y) {
     }
     if (ScreenClip::hits(buttonStart, x, y)) {
         TarrowbyAndroid_Data::sound_sfx_click_play();
-        onExit();
-        Main::game->state_introduction->onEnter();
+        Screens::change(*this, Screens::introduction());
         return true;
     }
     if (ScreenClip::hits(buttonPlaymoregames, x, y)) {

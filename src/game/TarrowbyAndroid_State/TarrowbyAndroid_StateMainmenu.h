@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "Music.h"
-#include "StateBase.h"
+#include "game/Music.h"
+#include "game/StateBase.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Container.h"
 

@@ -1,18 +1,18 @@
-#include "TarrowbyAndroid_StatePreloader.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StatePreloader.h"
 
-#include "Config.h"
-#include "Main.h"
-#include "TarrowbyAndroid_Data.h"
-#include "TarrowbyAndroid_Game.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateMainmenu.h"
+#include "game/Config.h"
+#include "game/Main.h"
+#include "game/TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_Game.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMainmenu.h"
 #include "platform/library/Library.h"
 #include "platform/services/Services.h"
 
 namespace {
 // Symbols of the screens that follow the splash; rasterised a few per frame while it shows, so
 // the main menu's first frame does not stall.
-const char* const kWarmSymbols[] = {"mainmenu_bg",    "mainmenu_anim_bg", "mainmenu_title",
-                                    "mainmenu_couple", "mainmenu_start",   "mainmenu_more",
+const char* const kWarmSymbols[] = {"mainmenu_bg",     "mainmenu_anim_bg",       "mainmenu_title",
+                                    "mainmenu_couple", "mainmenu_start",         "mainmenu_more",
                                     "mainmenu_tos",    "ingame_main_buttonsound"};
 }  // namespace
 

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "StateBase.h"
+#include "game/StateBase.h"
 #include "platform/display/Clip.h"
 
 // The splash shown once at launch: a full-screen picture for 3000 ms of game time, then the
 // hand-over to the main menu, starting the banner, the reminders and the main music.
 class TarrowbyAndroid_StatePreloader : public StateBase {
-public:
+  public:
     explicit TarrowbyAndroid_StatePreloader(plat::Container* parent);
     ~TarrowbyAndroid_StatePreloader() override;
 
@@ -20,7 +20,7 @@ public:
     std::unique_ptr<plat::Clip> bg;
     int timercounter = 0;
 
-private:
+  private:
     void warmNext();
     std::size_t warmed_ = 0;
 };

@@ -1,9 +1,9 @@
-#include "TarrowbyAndroid_StateUI.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateUI.h"
 
 #include <cstdio>
 
-#include "ScreenClip.h"
-#include "TarrowbyAndroid_Data.h"
+#include "game/ScreenClip.h"
+#include "game/TarrowbyAndroid_Data.h"
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
 
@@ -22,7 +22,8 @@ TarrowbyAndroid_StateUI::TarrowbyAndroid_StateUI(plat::Container* parent) : Stat
     displayContainer.name = "TarrowbyAndroid_StateUI";
     bg = ScreenClip::make("ingame_main_ui", "bg", 0, -TarrowbyAndroid_Data::SCREEN_HEIGHTPLUS);
     cleared = ScreenClip::make("ingame_task_cleared", "cleared", 10, 480);
-    supervisorwarning = ScreenClip::make("ingame_main_supervisorwarning", "supervisorwarning", 150, -75);
+    supervisorwarning =
+        ScreenClip::make("ingame_main_supervisorwarning", "supervisorwarning", 150, -75);
     pauseOverlay = ScreenClip::make("ingame_main_pause", "pauseOverlay", 0, 0);
     buttonHome = ScreenClip::make("mainmenu_home", "buttonHome", 80, 425);
     buttonStart = ScreenClip::make("mainmenu_start", "buttonStart", 460, 425);

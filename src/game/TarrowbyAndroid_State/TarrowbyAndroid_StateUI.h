@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "Music.h"
-#include "StateBase.h"
+#include "game/Music.h"
+#include "game/StateBase.h"
 #include "platform/display/Clip.h"
 
 // The overlay above every play scene: the bar with the score (counting up to each new score)

@@ -13,8 +13,8 @@
 
 #include "../../platform/net/FeedServer.h"
 #include "../../platform/store/TempDir.h"
-#include "TarrowbyAndroid_Data.h"
 #include "app/Runtime.h"
+#include "game/TarrowbyAndroid_Data.h"
 #include "platform/EventQueue.h"
 #include "platform/net/HttpClient.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "AdvertsWorld.h"
-#include "TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_Data.h"
 
 using namespace adverts_test;
 

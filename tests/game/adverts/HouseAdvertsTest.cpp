@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "AdvertsWorld.h"
-#include "LoadedPicture.h"
-#include "TarrowbyAndroid_Data.h"
+#include "game/LoadedPicture.h"
+#include "game/TarrowbyAndroid_Data.h"
 
 using namespace adverts_test;
 using Data = TarrowbyAndroid_Data;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "AdvertsWorld.h"
-#include "Main.h"
-#include "TarrowbyAndroid_Data.h"
-#include "TarrowbyAndroid_Game.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateAdsFernwickInterstatial.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StatePreloader.h"
+#include "game/Main.h"
+#include "game/TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_Game.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateAdsFernwickInterstatial.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StatePreloader.h"
 
 using namespace adverts_test;
 using Data = TarrowbyAndroid_Data;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "AdvertsWorld.h"
-#include "TarrowbyAndroid_Data.h"
 #include "app/Options.h"
+#include "game/TarrowbyAndroid_Data.h"
 
 using namespace adverts_test;
 using Data = TarrowbyAndroid_Data;

@@ -8,11 +8,11 @@
 #include <set>
 #include <sstream>
 
-#include "Main.h"
-#include "MiniGameBase.h"
-#include "TarrowbyAndroid_Game.h"
-#include "TarrowbyAndroid_MiniGameFactory.h"
 #include "app/Runtime.h"
+#include "game/Main.h"
+#include "game/MiniGameBase.h"
+#include "game/TarrowbyAndroid_Game.h"
+#include "game/office/TarrowbyAndroid_MiniGameFactory.h"
 #include "platform/library/Library.h"
 #include "platform/library/SoundLibrary.h"
 
@@ -39,7 +39,8 @@ TEST(Assets, EveryNamedSymbolAndSoundExists) {
     const plat::Library& lib = *Main::platform().library;
     const plat::SoundLibrary& sounds = *Main::platform().sounds;
     // Clips are made through newClip and the screens' ScreenClip::make.
-    auto symbols = literals(std::regex(R"re((?:newClip|ScreenClip::make)\(\s*"([A-Za-z0-9_]+)")re"));
+    auto symbols =
+        literals(std::regex(R"re((?:newClip|ScreenClip::make)\(\s*"([A-Za-z0-9_]+)")re"));
     EXPECT_GT(symbols.size(), 20u);
     for (const std::string& s : symbols) EXPECT_TRUE(lib.has(s)) << "symbol " << s;
     // Every sound name of the game reads sfx_... or ..._bgm.

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Main.h"
-#include "Music.h"
-#include "StatePass.h"
-#include "TarrowbyAndroid_Data.h"
 #include "app/Runtime.h"
+#include "game/Main.h"
+#include "game/Music.h"
+#include "game/StatePass.h"
+#include "game/TarrowbyAndroid_Data.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ TEST(Margins, FollowTheWorkedValues) {
 
 // A state that records what reached it and can act like a screen that moves on.
 class Probe : public StateBase {
-public:
+  public:
     using StateBase::StateBase;
     std::function<void()> onRelease;
     bool consumeKey = false;

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "../GameSteps.h"
-#include "Main.h"
-#include "TarrowbyAndroid_Data.h"
-#include "TarrowbyAndroid_Game.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateIntroduction.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateMainmenu.h"
 #include "app/Runtime.h"
+#include "game/Main.h"
+#include "game/TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_Game.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateIntroduction.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMainmenu.h"
 #include "platform/display/TextField.h"
 
 namespace {
@@ -27,7 +27,6 @@ app::RuntimeConfig config(bool deviceMode = true) {
     c.deviceMode = deviceMode;
     return c;
 }
-
 
 std::vector<nlohmann::json> callsOf(const nlohmann::json& dump, const std::string& service,
                                     const std::string& op) {
@@ -321,6 +320,7 @@ TEST(TermsTexts, EveryBodyHasTheFormOfItsLanguage) {
                                     "Warunki korzystania z usług",
                                     "Условия предоставления услуг",
                                     "Hizmet Şartları"};
+    app::Runtime rt{app::RuntimeConfig{}};  // the texts are read from the assets at launch
     const auto& tos = TarrowbyAndroid_Data::TOS_text;
     ASSERT_EQ(tos.size(), 12u);
     for (int i = 0; i < 12; ++i) {

@@ -7,17 +7,17 @@
 #include <string>
 
 #include "../GameSteps.h"
-#include "Main.h"
-#include "MiniGameBase.h"
-#include "StatePlaceholder.h"
-#include "TarrowbyAndroid_Data.h"
-#include "TarrowbyAndroid_Game.h"
-#include "TarrowbyAndroid_MiniGameFactory.h"
-#include "TarrowbyAndroid_OfficeIngame.h"
-#include "TarrowbyAndroid_OfficeMiniGame.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateMainmenu.h"
-#include "TaskBase.h"
 #include "app/Runtime.h"
+#include "game/Main.h"
+#include "game/MiniGameBase.h"
+#include "game/StatePlaceholder.h"
+#include "game/TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_Game.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMainmenu.h"
+#include "game/TaskBase.h"
+#include "game/office/TarrowbyAndroid_MiniGameFactory.h"
+#include "game/office/TarrowbyAndroid_OfficeIngame.h"
+#include "game/office/TarrowbyAndroid_OfficeMiniGame.h"
 
 namespace office {
 
@@ -49,8 +49,8 @@ class FakeMiniGame : public TarrowbyAndroid_OfficeMiniGame {
     FakeMiniGame(plat::Container* parent, TarrowbyAndroid_OfficeIngame::Table table)
         : TarrowbyAndroid_OfficeMiniGame(parent, "FakeMiniGame", "cs_bgm") {
         for (auto& slot : table.board)
-            slot.make = [this](plat::Container* host, std::function<void()> done) {
-                auto t = std::make_unique<FakeTask>(host, std::move(done));
+            slot.make = [this](TaskHost& host) {
+                auto t = std::make_unique<FakeTask>(host);
                 tasks.push_back(t.get());
                 return std::unique_ptr<TaskBase>(std::move(t));
             };
@@ -103,7 +103,7 @@ inline int until(app::Runtime& rt, const TarrowbyAndroid_OfficeIngame& play, int
                  int limit = 2000) {
     for (int n = 1; n <= limit; ++n) {
         rt.tick();
-        if (play.supervisor_state == phase) return n;
+        if (play.watcher.supervisor_state == phase) return n;
     }
     return -1;
 }

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "Main.h"
-#include "TarrowbyAndroid_Data.h"
-#include "TarrowbyAndroid_Game.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateAchievementNotification.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
 #include "app/Runtime.h"
+#include "game/Main.h"
+#include "game/TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_Game.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateAchievementNotification.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
 #include "platform/display/TextField.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "Main.h"
-#include "TarrowbyAndroid_Data.h"
-#include "TarrowbyAndroid_Game.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateUI.h"
 #include "app/Runtime.h"
+#include "game/Main.h"
+#include "game/TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_Game.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateUI.h"
 #include "platform/display/TextField.h"
 
 namespace {

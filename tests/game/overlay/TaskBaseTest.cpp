@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "CollisionCheck/CollisionCheck_Rectangle.h"
-#include "Main.h"
-#include "TarrowbyAndroid_Game.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateUI.h"
-#include "TaskBase.h"
 #include "app/Runtime.h"
+#include "game/CollisionCheck/CollisionCheck_Rectangle.h"
+#include "game/Main.h"
+#include "game/TarrowbyAndroid_Game.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateUI.h"
+#include "game/TaskBase.h"
+#include "game/TaskHostGame.h"
 
 namespace {
 
@@ -48,16 +49,18 @@ class Task : public ::testing::Test {
     }
     app::Runtime rt{app::RuntimeConfig{}};
     plat::Container area;
+    TaskHostGame host{&area, [] {}};
 };
 
 TEST_F(Task, FinishesInContractOrderAndMayBeClosedInsideTheCallback) {
     TapTask* self = nullptr;
     std::vector<std::string> seen;
-    TapTask task(&area, [&] {
+    TaskHostGame host(&area, [&] {
         seen.push_back(std::string("callback done=") + (self->task_isDone ? "1" : "0") +
                        " mark=" + (cleared() ? "1" : "0"));
         self->onExit();  // the last task of a board is closed by its host right here
     });
+    TapTask task(host);
     self = &task;
     task.onEnter();
     EXPECT_TRUE(area.contains(&task.displayContainer));
@@ -71,7 +74,7 @@ TEST_F(Task, FinishesInContractOrderAndMayBeClosedInsideTheCallback) {
 }
 
 TEST_F(Task, ClosingUnfinishedLeavesTheMarkAndReopeningStartsAfresh) {
-    TapTask task(&area);
+    TapTask task(host);
     task.onEnter();
     task.mouseUp(0, 0);
     Main::game->state_ui->cleared_add();  // another task's mark, say
@@ -87,7 +90,7 @@ TEST_F(Task, ClosingUnfinishedLeavesTheMarkAndReopeningStartsAfresh) {
 }
 
 TEST_F(Task, ASecondOpeningNeitherAddsTheContainerAgainNorMovesIt) {
-    TapTask task(&area);
+    TapTask task(host);
     plat::Container above;
     task.onEnter();
     area.addChild(&above);

@@ -11,12 +11,12 @@
 #include <utility>
 
 #include "../../platform/store/ReadOnlyPath.h"
-#include "Main.h"
-#include "TarrowbyAndroid_Data.h"
-#include "TarrowbyAndroid_Game.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateAchievementNotification.h"
 #include "app/Runtime.h"
 #include "app/ScriptRunner.h"
+#include "game/Main.h"
+#include "game/TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_Game.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateAchievementNotification.h"
 #include "platform/store/Database.h"
 #include "platform/store/Store.h"
 
@@ -275,6 +275,7 @@ TEST_F(Awards, ASevenSlotRecordCountsEachTaskOnceAndAwardsOnTheSeventh) {
 }
 
 TEST(ProgressTexts, FollowTheTablesRules) {
+    app::Runtime rt{app::RuntimeConfig{}};  // the texts are read from the assets at launch
     ASSERT_EQ(Data::achievement_text.size(), 20u);
     ASSERT_EQ(Data::achievement_textTitle.size(), 5u);
     for (int p = 0; p < 5; ++p) {

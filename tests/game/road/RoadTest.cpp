@@ -8,16 +8,16 @@
 #include <string>
 
 #include "../GameSteps.h"
-#include "Main.h"
-#include "MiniGameBase.h"
-#include "TarrowbyAndroid_Data.h"
-#include "TarrowbyAndroid_Game.h"
-#include "TarrowbyAndroid_OfficeResult.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateEnding.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateIntroduction.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateMainmenu.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateMap.h"
 #include "app/Runtime.h"
+#include "game/Main.h"
+#include "game/MiniGameBase.h"
+#include "game/TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_Game.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateEnding.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateIntroduction.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMainmenu.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMap.h"
+#include "game/office/TarrowbyAndroid_OfficeResult.h"
 #include "platform/display/TextField.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "TarrowbyAndroid_CandyStore/TarrowbyAndroid_CS_TaskClickRepeat.h"
-#include "TarrowbyAndroid_ValentinesDay2014/TarrowbyAndroid_VDay2014_TaskClickRepeat.h"
 #include "TaskWorld.h"
+#include "game/TarrowbyAndroid_CandyStore/TarrowbyAndroid_CS_Tables.h"
+#include "game/TarrowbyAndroid_ValentinesDay2014/TarrowbyAndroid_VDay2014_Tables.h"
 #include "platform/display/TextField.h"
 
 namespace {
@@ -14,9 +14,8 @@ using Family = TarrowbyAndroid_TaskClickRepeatFamily;
 class ClickRepeat : public TaskWorld {
   protected:
     std::unique_ptr<Family> make(bool vday = false) {
-        auto done = [this] { onDone(); };
-        if (vday) return std::make_unique<TarrowbyAndroid_VDay2014_TaskClickRepeat>(&area, done);
-        return std::make_unique<TarrowbyAndroid_CS_TaskClickRepeat>(&area, done);
+        return std::make_unique<Family>(host, vday ? TarrowbyAndroid_VDay2014_Tables::clickRepeat
+                                                   : TarrowbyAndroid_CS_Tables::clickRepeat);
     }
     static plat::Point centre(const plat::DisplayObject& o) {
         const plat::Rect b = o.getBounds();
@@ -29,7 +28,7 @@ class ClickRepeat : public TaskWorld {
         t.mouseDown(static_cast<int>(c.x), static_cast<int>(c.y));
     }
     std::string counterText(Family& t) {
-        return t.objects_list_mc[0]->childText("numText")->text();
+        return t.objects_list.mc[0]->childText("numText")->text();
     }
     // Moves every piece off to a spot of its own, far from the ones a test stacks.
     static void scatter(Family& t) {
@@ -44,8 +43,6 @@ class ClickRepeat : public TaskWorld {
             t.objectpart_mc[static_cast<size_t>(i)]->y = 600;
         }
     }
-
-    std::function<void()> onDone = [] {};
 };
 
 TEST_F(ClickRepeat, BothBoardsUseOneBehaviourWithTheirOwnTable) {
@@ -64,17 +61,17 @@ TEST_F(ClickRepeat, BothBoardsUseOneBehaviourWithTheirOwnTable) {
         onDone = [&] { ++calls; };
         std::unique_ptr<Family> t = make(row.vday);
         EXPECT_EQ(t->bg->symbolName(), row.bg);
-        EXPECT_EQ(t->instruction_mc->symbolName(), row.instruction);
-        EXPECT_EQ(t->objects_list_mc[0]->symbolName(), "cs_ingame_task_clickrepeat_object0_list");
-        EXPECT_EQ(t->objects_list_mc[0]->x, -15);
-        EXPECT_EQ(t->objects_list_mc[0]->y, 275);
+        EXPECT_EQ(t->instruction.mc->symbolName(), row.instruction);
+        EXPECT_EQ(t->objects_list.mc[0]->symbolName(), "cs_ingame_task_clickrepeat_object0_list");
+        EXPECT_EQ(t->objects_list.mc[0]->x, -15);
+        EXPECT_EQ(t->objects_list.mc[0]->y, 275);
         t->onEnter();
         EXPECT_EQ(counterText(*t), std::to_string(row.pieces));
         // Bottom to top: scene, counters, effects, and the hint on entry.
         EXPECT_EQ(t->displayContainer.getChildIndex(t->bg.get()), 0);
-        EXPECT_EQ(t->displayContainer.getChildIndex(&t->objects_list_container), 1);
-        EXPECT_EQ(t->displayContainer.getChildIndex(&t->effects_container), 2);
-        EXPECT_EQ(t->displayContainer.getChildIndex(t->instruction_mc.get()), 3);
+        EXPECT_EQ(t->displayContainer.getChildIndex(&t->objects_list.container), 1);
+        EXPECT_EQ(t->displayContainer.getChildIndex(&t->effects.container), 2);
+        EXPECT_EQ(t->displayContainer.getChildIndex(t->instruction.mc.get()), 3);
         // Bites a frame apart, as a player's are: each starts a munch of its own.
         for (int i = 0; i < row.pieces; ++i) {
             bite(*t, i);
@@ -94,9 +91,9 @@ TEST_F(ClickRepeat, APressEatsOnlyWhatTheLastMoveHovered) {
 
     t->mouseDown(320, 600);  // no move yet: nothing hovered
     EXPECT_EQ(t->objectpart_done, 0);
-    EXPECT_TRUE(t->effects_mc.empty());
+    EXPECT_TRUE(t->effects.mc.empty());
     EXPECT_EQ(started("sfx_munch"), 0);
-    EXPECT_EQ(t->instruction_counter, 3);
+    EXPECT_EQ(t->instruction.counter, 3);
 
     // Three presses at one spot eat the stacked pieces lowest index first.
     t->mouseMove(320, 600);
@@ -110,10 +107,10 @@ TEST_F(ClickRepeat, APressEatsOnlyWhatTheLastMoveHovered) {
     EXPECT_EQ(t->objectpart_hoveredIndex, -1);
     EXPECT_EQ(t->objectpart_done, 3);
     EXPECT_EQ(counterText(*t), "15");
-    EXPECT_EQ(t->effects_mc.size(), 3u);
-    EXPECT_EQ(t->effects_mc[0]->x, 320);
-    EXPECT_EQ(t->effects_mc[0]->y, 600);
-    EXPECT_FALSE(t->instruction_isAdded);  // gone with the third piece
+    EXPECT_EQ(t->effects.mc.size(), 3u);
+    EXPECT_EQ(t->effects.mc[0]->x, 320);
+    EXPECT_EQ(t->effects.mc[0]->y, 600);
+    EXPECT_FALSE(t->instruction.isAdded);  // gone with the third piece
     EXPECT_EQ(started("sfx_munch"), 3);
 
     // Moving off the piece clears the hover: the press eats nothing.
@@ -152,7 +149,7 @@ TEST_F(ClickRepeat, TheLastBiteCompletesOnceInContractOrderAndMayCloseTheTask) {
     onDone = [&] {
         seen.push_back(std::string(self->task_isDone ? "done" : "not done") +
                        (cleared() ? " cleared" : " not cleared") + " frame " +
-                       std::to_string(self->objects_list_mc[0]->currentFrame()) + " text '" +
+                       std::to_string(self->objects_list.mc[0]->currentFrame()) + " text '" +
                        counterText(*self) + "'");
         self->onExit();  // the seventh task of a board is closed right here
     };
@@ -171,13 +168,13 @@ TEST_F(ClickRepeat, TheLastBiteCompletesOnceInContractOrderAndMayCloseTheTask) {
     t->onEnter();
     for (int i = 0; i < 18; ++i) bite(*t, i);
     t->mouseMove(0, 0);
-    const size_t effects = t->effects_mc.size();
+    const size_t effects = t->effects.mc.size();
     ASSERT_GT(effects, 0u);
     for (int i = 0; i < 17; ++i) bite(*t, i);
-    EXPECT_EQ(t->effects_mc.size(), effects);
+    EXPECT_EQ(t->effects.mc.size(), effects);
     EXPECT_EQ(seen.size(), 2u);
     for (int i = 0; i < 20; ++i) t->update();
-    EXPECT_TRUE(t->effects_mc.empty());
+    EXPECT_TRUE(t->effects.mc.empty());
 }
 
 TEST_F(ClickRepeat, ClosingMidwayLeavesTheMarkAndReopeningStartsAfresh) {
@@ -193,11 +190,11 @@ TEST_F(ClickRepeat, ClosingMidwayLeavesTheMarkAndReopeningStartsAfresh) {
     EXPECT_FALSE(t->task_isDone);
     EXPECT_EQ(t->objectpart_done, 0);
     EXPECT_EQ(t->objectpart_hoveredIndex, -1);
-    EXPECT_TRUE(t->effects_mc.empty());
+    EXPECT_TRUE(t->effects.mc.empty());
     EXPECT_EQ(counterText(*t), "18");
-    EXPECT_EQ(t->objects_list_mc[0]->currentFrame(), 1);
-    EXPECT_TRUE(t->instruction_isAdded);
-    EXPECT_EQ(t->instruction_counter, 3);
+    EXPECT_EQ(t->objects_list.mc[0]->currentFrame(), 1);
+    EXPECT_TRUE(t->instruction.isAdded);
+    EXPECT_EQ(t->instruction.counter, 3);
     for (size_t i = 0; i < t->objectpart_mc.size(); ++i) {
         EXPECT_TRUE(t->objectpart_mc[i]->visible);
         EXPECT_EQ(t->objectpart_data[i].numCurrent, 1);

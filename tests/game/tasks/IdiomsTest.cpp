@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "TaskClickRepeat_Data.h"
-#include "TaskClickRepeat_ListData.h"
-#include "TaskClipStepper.h"
-#include "TaskCounterList.h"
-#include "TaskEffects.h"
-#include "TaskFreshSound.h"
-#include "TaskHeldSound.h"
-#include "TaskInstruction.h"
-#include "TaskProgressBar.h"
 #include "TaskWorld.h"
+#include "game/tasks/TaskClickRepeat_Data.h"
+#include "game/tasks/TaskClickRepeat_ListData.h"
+#include "game/tasks/TaskClipStepper.h"
+#include "game/tasks/TaskCounterList.h"
+#include "game/tasks/TaskEffects.h"
+#include "game/tasks/TaskFreshSound.h"
+#include "game/tasks/TaskHeldSound.h"
+#include "game/tasks/TaskInstruction.h"
+#include "game/tasks/TaskProgressBar.h"
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
 
@@ -63,29 +63,29 @@ TEST(TaskProgressBarMath, TargetsAndStepsNeverPassTheirTarget) {
 
 TEST_F(Idioms, ProgressBarStepsTwoFramesTowardItsTargetAndIsDoneAt100) {
     TaskProgressBar bar("ingame_task_progressbar", {.step = 2, .clamp = true});
-    ASSERT_EQ(bar.workprogressbar_mc->totalFrames(), 100);
-    bar.workprogressbar_reset();
-    bar.workprogressbar_update();
-    EXPECT_EQ(bar.workprogressbar_current, 0);
-    EXPECT_EQ(bar.workprogressbar_mc->currentFrame(), 1);
-    bar.workprogressbar_setProgress(0, 7);
-    EXPECT_EQ(bar.workprogressbar_end, 1);  // clamped up from 0
-    bar.workprogressbar_setProgress(7, 7);
+    ASSERT_EQ(bar.mc->totalFrames(), 100);
+    bar.reset();
+    bar.update();
+    EXPECT_EQ(bar.current, 0);
+    EXPECT_EQ(bar.mc->currentFrame(), 1);
+    bar.setProgress(0, 7);
+    EXPECT_EQ(bar.end, 1);  // clamped up from 0
+    bar.setProgress(7, 7);
     std::vector<int> frames;
-    while (!bar.workprogressbar_isDone && frames.size() < 60) {
-        bar.workprogressbar_update();
-        frames.push_back(bar.workprogressbar_mc->currentFrame());
+    while (!bar.isDone && frames.size() < 60) {
+        bar.update();
+        frames.push_back(bar.mc->currentFrame());
     }
     EXPECT_EQ(frames.size(), 50u);
     EXPECT_EQ(frames.front(), 2);
     EXPECT_EQ(frames.back(), 100);
-    bar.workprogressbar_end = 40;
-    bar.workprogressbar_update();
-    EXPECT_EQ(bar.workprogressbar_mc->currentFrame(), 100);  // done bars move no more
+    bar.end = 40;
+    bar.update();
+    EXPECT_EQ(bar.mc->currentFrame(), 100);  // done bars move no more
 
-    bar.workprogressbar_reset();
-    EXPECT_FALSE(bar.workprogressbar_isDone);
-    EXPECT_EQ(bar.workprogressbar_mc->currentFrame(), 1);
+    bar.reset();
+    EXPECT_FALSE(bar.isDone);
+    EXPECT_EQ(bar.mc->currentFrame(), 1);
 }
 
 TEST_F(Idioms, InstructionGoesAfterItsCountAndComesBackOnTopAtTheNextEntry) {
@@ -93,83 +93,83 @@ TEST_F(Idioms, InstructionGoesAfterItsCountAndComesBackOnTopAtTheNextEntry) {
     plat::Container below, later;
     display.addChild(&below);
     TaskInstruction hint("cs_ingame_task_clickrepeat_instruction");
-    hint.instruction_enter(display, 3);
-    EXPECT_EQ(display.getChildIndex(hint.instruction_mc.get()), 1);
+    hint.enter(display, 3);
+    EXPECT_EQ(display.getChildIndex(hint.mc.get()), 1);
     display.addChild(&later);  // what a task adds later stands above it
-    hint.instruction_count();
-    hint.instruction_count();
-    EXPECT_TRUE(hint.instruction_isAdded);
-    hint.instruction_count();
-    EXPECT_FALSE(hint.instruction_isAdded);
-    EXPECT_FALSE(display.contains(hint.instruction_mc.get()));
-    hint.instruction_count();
-    EXPECT_EQ(hint.instruction_counter, 0);  // nothing is counted once it has gone
+    hint.count();
+    hint.count();
+    EXPECT_TRUE(hint.isAdded);
+    hint.count();
+    EXPECT_FALSE(hint.isAdded);
+    EXPECT_FALSE(display.contains(hint.mc.get()));
+    hint.count();
+    EXPECT_EQ(hint.counter, 0);  // nothing is counted once it has gone
 
-    hint.instruction_enter(display, 3);
-    EXPECT_EQ(display.getChildIndex(hint.instruction_mc.get()), 2);
-    EXPECT_EQ(hint.instruction_counter, 3);
-    hint.instruction_count(5);  // pointer travel counts by distance
-    EXPECT_FALSE(hint.instruction_isAdded);
+    hint.enter(display, 3);
+    EXPECT_EQ(display.getChildIndex(hint.mc.get()), 2);
+    EXPECT_EQ(hint.counter, 3);
+    hint.count(5);  // pointer travel counts by distance
+    EXPECT_FALSE(hint.isAdded);
 
     // A task that keeps a clip still standing leaves it where it was.
-    hint.instruction_enter(display, 3);
+    hint.enter(display, 3);
     display.addChild(&below);
-    hint.instruction_enter(display, 3, TaskInstruction::Start::RunsItself, true);
-    EXPECT_EQ(display.getChildIndex(hint.instruction_mc.get()), 1);
+    hint.enter(display, 3, TaskInstruction::Start::RunsItself, true);
+    EXPECT_EQ(display.getChildIndex(hint.mc.get()), 1);
 }
 
 TEST_F(Idioms, EffectsStepOncePerUpdateAndGoInTheUpdateThatShowsTheirLastFrame) {
     TaskEffects fx;
     const int frames = plat::newClip("cs_ingame_task_clickrepeat_effect")->totalFrames();
     ASSERT_GT(frames, 2);
-    fx.effects_add("cs_ingame_task_clickrepeat_effect", 10, 20);
-    fx.effects_update();
-    plat::Clip* second = fx.effects_add("cs_ingame_task_clickrepeat_effect", 30, 40);
+    fx.add("cs_ingame_task_clickrepeat_effect", 10, 20);
+    fx.update();
+    plat::Clip* second = fx.add("cs_ingame_task_clickrepeat_effect", 30, 40);
     EXPECT_EQ(second->currentFrame(), 1);
     EXPECT_EQ(second->x, 30);
-    EXPECT_EQ(fx.effects_container.getChildIndex(second), 1);
-    for (int i = 0; i < frames - 2; ++i) fx.effects_update();
-    ASSERT_EQ(fx.effects_mc.size(), 1u);  // the first has reached its last frame and gone
-    EXPECT_EQ(fx.effects_mc[0].get(), second);
+    EXPECT_EQ(fx.container.getChildIndex(second), 1);
+    for (int i = 0; i < frames - 2; ++i) fx.update();
+    ASSERT_EQ(fx.mc.size(), 1u);  // the first has reached its last frame and gone
+    EXPECT_EQ(fx.mc[0].get(), second);
     EXPECT_EQ(second->currentFrame(), frames - 1);
-    fx.effects_update();
-    EXPECT_TRUE(fx.effects_mc.empty());
-    EXPECT_EQ(fx.effects_container.numChildren(), 0);
+    fx.update();
+    EXPECT_TRUE(fx.mc.empty());
+    EXPECT_EQ(fx.container.numChildren(), 0);
 
-    fx.effects_add("cs_ingame_task_clickrepeat_effect", 0, 0);
-    fx.effects_reset();
-    EXPECT_TRUE(fx.effects_mc.empty());
-    EXPECT_EQ(fx.effects_container.numChildren(), 0);
+    fx.add("cs_ingame_task_clickrepeat_effect", 0, 0);
+    fx.reset();
+    EXPECT_TRUE(fx.mc.empty());
+    EXPECT_EQ(fx.container.numChildren(), 0);
 
     // A one-frame clip finishes at its first step.
-    plat::Clip* single = fx.effects_add("ingame_task_instruction_bubble", 0, 0);
+    plat::Clip* single = fx.add("ingame_task_instruction_bubble", 0, 0);
     EXPECT_TRUE(TaskClipStepper::stepToLastFrame(*single));
 }
 
 TEST_F(Idioms, APartInTwoCountersLowersBothAndADoneCounterShowsFrameTwoEmpty) {
     TaskCounterList counters;
     const std::string sym = "cs_ingame_task_clickrepeat_object0_list";
-    counters.objects_list_add(TaskClickRepeat_ListData(sym, {0, 1}, 2), 5, 6);
-    counters.objects_list_add(TaskClickRepeat_ListData(sym, {1, 2}, 2), 0, 0);
-    counters.objects_list_reset();
-    auto text = [&](int i) { return counters.objects_list_mc[i]->childText("numText")->text(); };
+    counters.add(TaskClickRepeat_ListData(sym, {0, 1}, 2), 5, 6);
+    counters.add(TaskClickRepeat_ListData(sym, {1, 2}, 2), 0, 0);
+    counters.reset();
+    auto text = [&](int i) { return counters.mc[i]->childText("numText")->text(); };
     EXPECT_EQ(text(0), "2");
-    EXPECT_EQ(counters.objects_list_mc[0]->x, 5);
-    counters.objects_list_partDone(1);
+    EXPECT_EQ(counters.mc[0]->x, 5);
+    counters.partDone(1);
     EXPECT_EQ(text(0), "1");
     EXPECT_EQ(text(1), "1");
-    counters.objects_list_partDone(0);
-    EXPECT_EQ(counters.objects_list_mc[0]->currentFrame(), 2);
+    counters.partDone(0);
+    EXPECT_EQ(counters.mc[0]->currentFrame(), 2);
     EXPECT_EQ(text(0), "");
-    EXPECT_EQ(counters.objects_list_mc[1]->currentFrame(), 1);
-    counters.objects_list_reset();
-    EXPECT_EQ(counters.objects_list_mc[0]->currentFrame(), 1);
+    EXPECT_EQ(counters.mc[1]->currentFrame(), 1);
+    counters.reset();
+    EXPECT_EQ(counters.mc[0]->currentFrame(), 1);
     EXPECT_EQ(text(0), "2");
 }
 
 TEST_F(Idioms, FreshSoundsOverlapHeldOnesDropRepeatsAndBothObeyTheSwitch) {
-    TaskFreshSound fresh("sfx_munch");
-    TaskHeldSound held("sfx_typing");
+    TaskFreshSound fresh(host, "sfx_munch");
+    TaskHeldSound held(host, "sfx_typing");
     fresh.play();
     fresh.play();
     held.play();

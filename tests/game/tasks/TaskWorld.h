@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "Main.h"
-#include "TarrowbyAndroid_Data.h"
-#include "TarrowbyAndroid_Game.h"
-#include "TarrowbyAndroid_State/TarrowbyAndroid_StateUI.h"
 #include "app/Runtime.h"
+#include "game/Main.h"
+#include "game/TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_Game.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateUI.h"
+#include "game/TaskHostGame.h"
 #include "platform/display/Stage.h"
 
 // A launched game with the overlay entered, as an in-game state leaves it, and a task area on
@@ -37,4 +38,7 @@ class TaskWorld : public ::testing::Test {
 
     app::Runtime rt{app::RuntimeConfig{}};
     plat::Container area;
+    // What a task reports to: the area above, and onDone as the board's banking.
+    std::function<void()> onDone = [] {};
+    TaskHostGame host{&area, [this] { onDone(); }};
 };

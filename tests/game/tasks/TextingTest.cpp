@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "TarrowbyAndroid_CandyStore/TarrowbyAndroid_CS_TaskTexting.h"
-#include "TarrowbyAndroid_Cinema2/TarrowbyAndroid_Cinema2_TaskTexting.h"
-#include "TarrowbyAndroid_IceSkating/TarrowbyAndroid_ICE_TaskTexting.h"
-#include "TarrowbyAndroid_ValentinesDay2014/TarrowbyAndroid_VDay2014_TaskTexting.h"
 #include "TaskWorld.h"
+#include "game/TarrowbyAndroid_CandyStore/TarrowbyAndroid_CS_Tables.h"
+#include "game/TarrowbyAndroid_Cinema2/TarrowbyAndroid_Cinema2_Tables.h"
+#include "game/TarrowbyAndroid_IceSkating/TarrowbyAndroid_ICE_Tables.h"
+#include "game/TarrowbyAndroid_ValentinesDay2014/TarrowbyAndroid_VDay2014_Tables.h"
 #include "platform/display/TextField.h"
 
 namespace {
@@ -15,9 +15,8 @@ using Family = TarrowbyAndroid_TaskTextingFamily;
 
 class Texting : public TaskWorld {
   protected:
-    template <class T>
-    std::unique_ptr<Family> make() {
-        return std::make_unique<T>(&area, [this] { onDone(); });
+    std::unique_ptr<Family> make(const Family::Table& table) {
+        return std::make_unique<Family>(host, table);
     }
     static plat::TextField& sms(Family& t) { return *t.bg->childText("smstext"); }
     static std::string line(Family& t, int i) {
@@ -37,12 +36,10 @@ class Texting : public TaskWorld {
         const plat::Rect b = t.buttonSend->getBounds();
         t.mouseUp(static_cast<int>(b.x + b.width / 2), static_cast<int>(b.y + b.height / 2));
     }
-
-    std::function<void()> onDone = [] {};
 };
 
 TEST_F(Texting, CandyStoreTypesOneCharacterPerTapAndPassesTheLineBreak) {
-    std::unique_ptr<Family> t = make<TarrowbyAndroid_CS_TaskTexting>();
+    std::unique_ptr<Family> t = make(TarrowbyAndroid_CS_Tables::texting);
     t->onEnter();
     EXPECT_EQ(sms(*t).text(), "omg this candy \nis so sweet");
     expectCursorOn(*t, 0);
@@ -95,13 +92,14 @@ TEST_F(Texting, EveryBoardTypesItsMessageThenSendsInContractOrder) {
         const char* bg;
         const char* instruction;
     } rows[] = {
-        {[this] { return make<TarrowbyAndroid_CS_TaskTexting>(); }, "omg this candy \nis so sweet",
-         26, "cs_ingame_task_texting_bg", "cs_ingame_task_texting_instruction"},
-        {[this] { return make<TarrowbyAndroid_ICE_TaskTexting>(); }, "brrr its so \ncold xx", 19,
+        {[this] { return make(TarrowbyAndroid_CS_Tables::texting); },
+         "omg this candy \nis so sweet", 26, "cs_ingame_task_texting_bg",
+         "cs_ingame_task_texting_instruction"},
+        {[this] { return make(TarrowbyAndroid_ICE_Tables::texting); }, "brrr its so \ncold xx", 19,
          "ice_ingame_task_texting_bg", "ice_ingame_task_texting_instruction"},
-        {[this] { return make<TarrowbyAndroid_VDay2014_TaskTexting>(); }, "be my valentine \nx", 17,
-         "vday2014_ingame_task_texting_bg", "vday2014_ingame_task_texting_instruction"},
-        {[this] { return make<TarrowbyAndroid_Cinema2_TaskTexting>(); }, "this movie is \nboring",
+        {[this] { return make(TarrowbyAndroid_VDay2014_Tables::texting); }, "be my valentine \nx",
+         17, "vday2014_ingame_task_texting_bg", "vday2014_ingame_task_texting_instruction"},
+        {[this] { return make(TarrowbyAndroid_Cinema2_Tables::texting); }, "this movie is \nboring",
          20, "cinema2_ingame_task_texting_bg", "vday2014_ingame_task_texting_instruction"},
     };
     for (const auto& row : rows) {
@@ -116,7 +114,7 @@ TEST_F(Texting, EveryBoardTypesItsMessageThenSendsInContractOrder) {
         std::unique_ptr<Family> t = row.make();
         self = t.get();
         EXPECT_EQ(t->bg->symbolName(), row.bg);
-        EXPECT_EQ(t->instruction_mc->symbolName(), row.instruction);
+        EXPECT_EQ(t->instruction.mc->symbolName(), row.instruction);
         EXPECT_EQ(t->buttonSend->x, 15);
         EXPECT_EQ(t->buttonSend->y, 420);
         t->onEnter();
@@ -142,7 +140,7 @@ TEST_F(Texting, EveryBoardTypesItsMessageThenSendsInContractOrder) {
 TEST_F(Texting, OnlyTheButtonSendsAndNothingActsOnceDone) {
     int calls = 0;
     onDone = [&] { ++calls; };
-    std::unique_ptr<Family> t = make<TarrowbyAndroid_VDay2014_TaskTexting>();
+    std::unique_ptr<Family> t = make(TarrowbyAndroid_VDay2014_Tables::texting);
     t->onEnter();
     t->mouseUp(90, 470);  // where the send button will stand: types like any other tap
     EXPECT_EQ(t->text_indexCurrent, 1);
@@ -165,22 +163,22 @@ TEST_F(Texting, OnlyTheButtonSendsAndNothingActsOnceDone) {
 }
 
 TEST_F(Texting, ReopeningStartsAfreshWhileTheHintStaysWithAFullCount) {
-    std::unique_ptr<Family> t = make<TarrowbyAndroid_ICE_TaskTexting>();
+    std::unique_ptr<Family> t = make(TarrowbyAndroid_ICE_Tables::texting);
     t->onEnter();
     t->mouseUp(0, 0);
-    EXPECT_EQ(t->instruction_counter, 2);
+    EXPECT_EQ(t->instruction.counter, 2);
     Main::game->state_ui->cleared_add();  // another task's mark
     t->onExit();
     EXPECT_TRUE(cleared());  // closed unfinished: the mark stays as it was
     Main::game->state_ui->cleared_remove();
     t->onEnter();
-    EXPECT_TRUE(showing(*t, t->instruction_mc.get()));
-    EXPECT_EQ(t->instruction_counter, 3);
+    EXPECT_TRUE(showing(*t, t->instruction.mc.get()));
+    EXPECT_EQ(t->instruction.counter, 3);
     EXPECT_EQ(line(*t, 0), "");
     expectCursorOn(*t, 0);
 
     for (int i = 0; i < 3; ++i) t->mouseUp(0, 0);
-    EXPECT_FALSE(showing(*t, t->instruction_mc.get()));  // gone with the third tap
+    EXPECT_FALSE(showing(*t, t->instruction.mc.get()));  // gone with the third tap
     for (int i = 3; i < 19; ++i) t->mouseUp(0, 0);
     ASSERT_TRUE(showing(*t, t->buttonSend.get()));
     t->onExit();  // closed with the send button showing
@@ -191,13 +189,13 @@ TEST_F(Texting, ReopeningStartsAfreshWhileTheHintStaysWithAFullCount) {
     EXPECT_EQ(line(*t, 0), "");
     EXPECT_EQ(line(*t, 1), "");
     EXPECT_TRUE(showing(*t, t->cursor.get()));
-    EXPECT_TRUE(showing(*t, t->instruction_mc.get()));
+    EXPECT_TRUE(showing(*t, t->instruction.mc.get()));
     EXPECT_FALSE(showing(*t, t->buttonSend.get()));
     EXPECT_FALSE(t->bg->child("senttext")->visible);
 }
 
 TEST_F(Texting, EachTapStartsItsOwnSoundAndNoneWithTheSoundOff) {
-    std::unique_ptr<Family> t = make<TarrowbyAndroid_Cinema2_TaskTexting>();
+    std::unique_ptr<Family> t = make(TarrowbyAndroid_Cinema2_Tables::texting);
     t->onEnter();
     t->mouseUp(0, 0);
     t->mouseUp(0, 0);

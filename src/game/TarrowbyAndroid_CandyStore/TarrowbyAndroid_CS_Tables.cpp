@@ -1,0 +1,93 @@
+#include "game/TarrowbyAndroid_CandyStore/TarrowbyAndroid_CS_Tables.h"
+
+using Ingame = TarrowbyAndroid_OfficeIngame;
+
+namespace TarrowbyAndroid_CS_Tables {
+
+const TarrowbyAndroid_TaskClickRepeatFamily::Table clickRepeat = {
+    .className = "TarrowbyAndroid_CS_TaskClickRepeat",
+    .bg = "cs_ingame_task_clickrepeat_bg",
+    .pieces = 18,
+    .counter = "cs_ingame_task_clickrepeat_object0_list",
+    .effect = "cs_ingame_task_clickrepeat_effect",
+    .instruction = "cs_ingame_task_clickrepeat_instruction",
+    .instructionCount = 3,
+    .counterX = -15,
+    .counterY = 275,
+    .biteSound = "sfx_munch",
+};
+
+const TarrowbyAndroid_TaskTextingFamily::Table texting = {
+    .className = "TarrowbyAndroid_CS_TaskTexting",
+    .prefix = "cs_ingame_task_texting_",
+    .TEXT = "omg this candy \nis so sweet",
+    .instruction = "cs_ingame_task_texting_instruction",
+};
+
+const TarrowbyAndroid_OfficeTables& game() {
+    static const TarrowbyAndroid_OfficeTables tables = {
+        .className = "TarrowbyAndroid_CS_MiniGame",
+        .music = "cs_bgm",
+        .title =
+            {
+                .className = "TarrowbyAndroid_CS_StateMainMenu",
+                .bgSymbol = "cs_mainmenu_anim_bg",
+                .viewName = "Tarrowby_CandyStore_MainMenu",
+            },
+        .gameOver =
+            {
+                .className = "TarrowbyAndroid_CS_StateGameOver",
+                .slot = 0,
+                .background = "cs_gameover_bg",
+                .viewName = "Tarrowby_CandyStore_GameOver",
+                .isCongratulations = false,
+                .slotOpened = 1,
+                .raisesRating = false,
+                .nextToEnding = false,
+            },
+        .congratulations =
+            {
+                .className = "TarrowbyAndroid_CS_StateCongratulations",
+                .slot = 0,
+                .background = "cs_congratulations_bg",
+                .viewName = "Tarrowby_CandyStore_Congratulations",
+                .isCongratulations = true,
+                .slotOpened = 1,
+                .raisesRating = false,
+                .nextToEnding = false,
+            },
+        .ingame =
+            {
+                .className = "TarrowbyAndroid_CS_StateIngame",
+                .prefix = "cs",
+                .viewName = "Tarrowby_CandyStore_Ingame",
+                .timeStart = 180000,
+                .watcher = TarrowbyAndroid_OfficeIngame::Watcher::Walking,
+                .approachStart = -1400,
+                .approachFastLimit = -940,
+                .arrive = -640,
+                .leaveSlowLimit = 135,
+                .gone = 705,
+                .awayX = -1400,
+                .angrySound = "sfx_angry",
+                .randomSpan = 2,
+                .watchedPose = 1,
+                .completeAchievement = 2,
+                .approachAchievement = true,
+                // The board, in slot order; an unbuilt slot shows a card that can never be
+                // finished.
+                .board = {{
+                    Ingame::slot<TarrowbyAndroid_TaskClickRepeatFamily>(clickRepeat),
+                    Ingame::unbuilt("TarrowbyAndroid_CS_TaskLeftRightOnce"),
+                    Ingame::unbuilt("TarrowbyAndroid_CS_TaskPlacingRepeat"),
+                    Ingame::unbuilt("TarrowbyAndroid_CS_TaskCatching"),
+                    Ingame::unbuilt("TarrowbyAndroid_CS_TaskHarassing"),
+                    Ingame::unbuilt("TarrowbyAndroid_CS_TaskColoring"),
+                    Ingame::slot<TarrowbyAndroid_TaskTextingFamily>(texting),
+                }},
+            },
+    };
+    return tables;
+}
+
+}  // namespace TarrowbyAndroid_CS_Tables

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/office/TarrowbyAndroid_OfficeTables.h"
+#include "game/tasks/TarrowbyAndroid_TaskClickRepeatFamily.h"
+#include "game/tasks/TarrowbyAndroid_TaskTextingFamily.h"
+
+// Everything the Candy Store sets: board, title, results, watcher and the table of every task.
+namespace TarrowbyAndroid_CS_Tables {
+
+const TarrowbyAndroid_OfficeTables& game();
+extern const TarrowbyAndroid_TaskClickRepeatFamily::Table clickRepeat;
+extern const TarrowbyAndroid_TaskTextingFamily::Table texting;
+
+}  // namespace TarrowbyAndroid_CS_Tables

@@ -1,0 +1,74 @@
+#include "game/TarrowbyAndroid_Cinema2/TarrowbyAndroid_Cinema2_Tables.h"
+
+using Ingame = TarrowbyAndroid_OfficeIngame;
+
+namespace TarrowbyAndroid_Cinema2_Tables {
+
+const TarrowbyAndroid_TaskTextingFamily::Table texting = {
+    .className = "TarrowbyAndroid_Cinema2_TaskTexting",
+    .prefix = "cinema2_ingame_task_texting_",
+    .TEXT = "this movie is \nboring",
+    .instruction = "vday2014_ingame_task_texting_instruction",
+};
+
+const TarrowbyAndroid_OfficeTables& game() {
+    static const TarrowbyAndroid_OfficeTables tables = {
+        .className = "TarrowbyAndroid_Cinema2_MiniGame",
+        .music = "cinema_bgm",
+        .title =
+            {
+                .className = "TarrowbyAndroid_Cinema2_StateMainMenu",
+                .bgSymbol = "cinema2_mainmenu_anim_bg",
+                .viewName = "Tarrowby_Cinema2_MainMenu",
+            },
+        .gameOver =
+            {
+                .className = "TarrowbyAndroid_Cinema2_StateGameOver",
+                .slot = 4,
+                .background = "cinema2_gameover_bg",
+                .viewName = "Tarrowby_Cinema2_GameOver",
+                .isCongratulations = false,
+                .slotOpened = -1,
+                .raisesRating = false,
+                .nextToEnding = true,
+            },
+        .congratulations =
+            {
+                .className = "TarrowbyAndroid_Cinema2_StateCongratulations",
+                .slot = 4,
+                .background = "cinema2_congratulations_bg",
+                .viewName = "Tarrowby_Cinema2_Congratulations",
+                .isCongratulations = true,
+                .slotOpened = -1,
+                .raisesRating = false,
+                .nextToEnding = true,
+            },
+        .ingame =
+            {
+                .className = "TarrowbyAndroid_Cinema2_StateIngame",
+                .prefix = "cinema2",
+                .viewName = "Tarrowby_Cinema2_Ingame",
+                .timeStart = 210000,
+                .watcher = TarrowbyAndroid_OfficeIngame::Watcher::Timed,
+                .angrySound = "sfx_angry_male",
+                .randomSpan = 3,
+                .watchedPose = 1,
+                .caughtRecord = 16,
+                .sideGame = true,
+                // The board, in slot order; an unbuilt slot shows a card that can never be
+                // finished.
+                .board = {{
+                    Ingame::slot<TarrowbyAndroid_TaskTextingFamily>(texting),
+                    Ingame::unbuilt("TarrowbyAndroid_Cinema2_TaskClickRepeat"),
+                    Ingame::unbuilt("TarrowbyAndroid_Cinema2_TaskMatchAction"),
+                    Ingame::unbuilt("TarrowbyAndroid_Cinema2_TaskClickTime"),
+                    Ingame::unbuilt("TarrowbyAndroid_Cinema2_TaskLeftRightOnce"),
+                    Ingame::unbuilt("TarrowbyAndroid_Cinema2_TaskDifference"),
+                    Ingame::unbuilt("TarrowbyAndroid_Cinema2_TaskClickHold"),
+                }},
+            },
+    };
+    return tables;
+}
+
+}  // namespace TarrowbyAndroid_Cinema2_Tables

@@ -1,0 +1,79 @@
+#include "game/TarrowbyAndroid_IceSkating/TarrowbyAndroid_ICE_Tables.h"
+
+using Ingame = TarrowbyAndroid_OfficeIngame;
+
+namespace TarrowbyAndroid_ICE_Tables {
+
+const TarrowbyAndroid_TaskTextingFamily::Table texting = {
+    .className = "TarrowbyAndroid_ICE_TaskTexting",
+    .prefix = "ice_ingame_task_texting_",
+    .TEXT = "brrr its so \ncold xx",
+    .instruction = "ice_ingame_task_texting_instruction",
+};
+
+const TarrowbyAndroid_OfficeTables& game() {
+    static const TarrowbyAndroid_OfficeTables tables = {
+        .className = "TarrowbyAndroid_ICE_MiniGame",
+        .music = "ice_bgm",
+        .title =
+            {
+                .className = "TarrowbyAndroid_ICE_StateMainMenu",
+                .bgSymbol = "ice_mainmenu_anim_bg",
+                .viewName = "Tarrowby_IceSkating_MainMenu",
+            },
+        .gameOver =
+            {
+                .className = "TarrowbyAndroid_ICE_StateGameOver",
+                .slot = 2,
+                .background = "ice_gameover_bg",
+                .viewName = "Tarrowby_IceSkating_GameOver",
+                .isCongratulations = false,
+                .slotOpened = 3,
+                .raisesRating = false,
+                .nextToEnding = false,
+            },
+        .congratulations =
+            {
+                .className = "TarrowbyAndroid_ICE_StateCongratulations",
+                .slot = 2,
+                .background = "ice_congratulations_bg",
+                .viewName = "Tarrowby_IceSkating_Congratulations",
+                .isCongratulations = true,
+                .slotOpened = 3,
+                .raisesRating = false,
+                .nextToEnding = false,
+            },
+        .ingame =
+            {
+                .className = "TarrowbyAndroid_ICE_StateIngame",
+                .prefix = "ice",
+                .viewName = "Tarrowby_IceSkating_Ingame",
+                .timeStart = 180000,
+                .watcher = TarrowbyAndroid_OfficeIngame::Watcher::Walking,
+                .approachStart = -1150,
+                .approachFastLimit = -700,
+                .arrive = -215,
+                .leaveSlowLimit = 180,
+                .gone = 730,
+                .awayX = -1400,
+                .angrySound = "sfx_angry_male",
+                .randomSpan = 2,
+                .watchedPose = 1,
+                .completeAchievement = 10,
+                // The board, in slot order; an unbuilt slot shows a card that can never be
+                // finished.
+                .board = {{
+                    Ingame::unbuilt("TarrowbyAndroid_ICE_TaskRacingDodging"),
+                    Ingame::unbuilt("TarrowbyAndroid_ICE_TaskClickManyMoving"),
+                    Ingame::unbuilt("TarrowbyAndroid_ICE_TaskArrowOrderRepeat"),
+                    Ingame::unbuilt("TarrowbyAndroid_ICE_TaskDecorationStepOrder"),
+                    Ingame::unbuilt("TarrowbyAndroid_ICE_TaskClickHold"),
+                    Ingame::unbuilt("TarrowbyAndroid_ICE_TaskLips"),
+                    Ingame::slot<TarrowbyAndroid_TaskTextingFamily>(texting),
+                }},
+            },
+    };
+    return tables;
+}
+
+}  // namespace TarrowbyAndroid_ICE_Tables

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "TarrowbyAndroid_OfficeMiniGame.h"
-
-// The Valentine's Day 2015 mini-game: its title, result and in-game screens and its music.
-class TarrowbyAndroid_VDay2015_MiniGame : public TarrowbyAndroid_OfficeMiniGame {
-  public:
-    explicit TarrowbyAndroid_VDay2015_MiniGame(plat::Container* parent);
-};

@@ -1,0 +1,67 @@
+#include "game/TarrowbyAndroid_ValentinesDay2015/TarrowbyAndroid_VDay2015_Tables.h"
+
+using Ingame = TarrowbyAndroid_OfficeIngame;
+
+namespace TarrowbyAndroid_VDay2015_Tables {
+
+const TarrowbyAndroid_OfficeTables& game() {
+    static const TarrowbyAndroid_OfficeTables tables = {
+        .className = "TarrowbyAndroid_VDay2015_MiniGame",
+        .music = "vday_bgm",
+        .title =
+            {
+                .className = "TarrowbyAndroid_VDay2015_StateMainMenu",
+                .bgSymbol = "vday2015_mainmenu_anim_bg",
+                .viewName = "Tarrowby_Valentine'sDay2015_MainMenu",
+            },
+        .gameOver =
+            {
+                .className = "TarrowbyAndroid_VDay2015_StateGameOver",
+                .slot = 1,
+                .background = "vday2015_gameover_bg",
+                .viewName = "Tarrowby_Valentine'sDay2015_GameOver",
+                .isCongratulations = false,
+                .slotOpened = 2,
+                .raisesRating = true,
+                .nextToEnding = false,
+            },
+        .congratulations =
+            {
+                .className = "TarrowbyAndroid_VDay2015_StateCongratulations",
+                .slot = 1,
+                .background = "vday2015_congratulations_bg",
+                .viewName = "Tarrowby_Valentine'sDay2015_Congratulations",
+                .isCongratulations = true,
+                .slotOpened = 2,
+                .raisesRating = true,
+                .nextToEnding = false,
+            },
+        .ingame =
+            {
+                .className = "TarrowbyAndroid_VDay2015_StateIngame",
+                .prefix = "vday2015",
+                .viewName = "Tarrowby_Valentine'sDay2015_Ingame",
+                .timeStart = 180000,
+                .watcher = TarrowbyAndroid_OfficeIngame::Watcher::Timed,
+                .angrySound = "sfx_angry_male",
+                .randomSpan = 3,
+                .watchedPose = 4,
+                .completeAchievement = 6,
+                .ambientSounds = true,
+                // The board, in slot order; an unbuilt slot shows a card that can never be
+                // finished.
+                .board = {{
+                    Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskMatchAction"),
+                    Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskClickRepeat"),
+                    Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskRacing"),
+                    Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskFacebook"),
+                    Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskDecorationStepOrder"),
+                    Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskClickTrace"),
+                    Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskMaze"),
+                }},
+            },
+    };
+    return tables;
+}
+
+}  // namespace TarrowbyAndroid_VDay2015_Tables

@@ -1,0 +1,38 @@
+#include "game/TaskHostGame.h"
+
+#include "game/Main.h"
+#include "game/TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_Game.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateUI.h"
+#include "platform/Random.h"
+
+TaskHostGame::TaskHostGame(plat::Container* area, std::function<void()> done)
+    : area_(area), done_(std::move(done)) {}
+
+void TaskHostGame::taskDone() {
+    if (done_) done_();
+}
+
+void TaskHostGame::cleared_add() {
+    if (Main::game && Main::game->state_ui) Main::game->state_ui->cleared_add();
+}
+
+void TaskHostGame::cleared_remove() {
+    if (Main::game && Main::game->state_ui) Main::game->state_ui->cleared_remove();
+}
+
+void TaskHostGame::achievement_award(int k) {
+    TarrowbyAndroid_Data::achievement_award(k);
+}
+
+void TaskHostGame::achievement_count(int k, int goal) {
+    TarrowbyAndroid_Data::achievement_count(k, goal);
+}
+
+bool TaskHostGame::soundOn() const {
+    return TarrowbyAndroid_Data::sound_isPlaying;
+}
+
+double TaskHostGame::random() {
+    return Main::platform().random->next();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+#include "game/MiniGameBase.h"
+
+// Builds the mini-game of a map slot (0 Candy Store .. 4 Cinema 2, 5 and 6 the kissing game),
+// as the map does on a tap of an open entry; nullptr for any other slot.
+class TarrowbyAndroid_MiniGameFactory {
+  public:
+    static std::unique_ptr<MiniGameBase> make(int slot, plat::Container* parent);
+    // What the map does to start slot's mini-game: registers it, pauses the main music and
+    // enters it (the interstitial turn is the map's own). Tests use it until the map exists.
+    static MiniGameBase* start(int slot);
+};

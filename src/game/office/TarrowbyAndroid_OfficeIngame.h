@@ -1,0 +1,155 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/Music.h"
+#include "game/StateBase.h"
+#include "game/TaskBase.h"
+#include "game/office/TarrowbyAndroid_OfficeBoard.h"
+#include "game/office/TarrowbyAndroid_OfficeSideGame.h"
+#include "game/office/TarrowbyAndroid_OfficeWatcher.h"
+#include "platform/display/Clip.h"
+#include "platform/display/Container.h"
+
+// The in-game state shared by the five office mini-games: the board of seven tasks under a scene
+// with Orla and her watcher, the countdown, the all-done bonus, the two ways of being caught,
+// pause, sound, Home, Replay and Back. The board, the watcher and the Cinema 2 side game are parts
+// of their own; what differs between the five games lives in a Table.
+class TarrowbyAndroid_OfficeIngame : public StateBase {
+  public:
+    static constexpr int TASK_TOTAL = TarrowbyAndroid_OfficeBoard::TASK_TOTAL;
+
+    enum class Watcher { Walking, Timed };
+
+    // Builds the task of one board slot for the board's task host.
+    using TaskMaker = std::function<std::unique_ptr<TaskBase>(TaskHost&)>;
+    struct Slot {
+        const char* taskClass;  // the task's class name: gives the button symbol
+        TaskMaker make;         // empty while the task is not built: the slot stays unbuilt
+    };
+    // A slot played by task class T with its table (which names the class).
+    template <typename T>
+    static Slot slot(const typename T::Table& table) {
+        return {table.className, [&table](TaskHost& host) -> std::unique_ptr<TaskBase> {
+                    return std::make_unique<T>(host, table);
+                }};
+    }
+    // A slot played by a task class that needs no table.
+    template <typename T>
+    static Slot slot(const char* className) {
+        return {className, [](TaskHost& host) -> std::unique_ptr<TaskBase> {
+                    return std::make_unique<T>(host);
+                }};
+    }
+    // A slot whose task is not built yet.
+    static Slot unbuilt(const char* className) { return {className, {}}; }
+
+    struct Table {
+        const char* className;
+        std::string prefix;
+        std::string viewName;
+        int timeStart = 180000;
+        Watcher watcher = Watcher::Walking;
+        // Walking supervisor, in scene units.
+        int approachStart = 0;
+        int approachFastLimit = 0;
+        int arrive = 0;
+        int leaveSlowLimit = 0;
+        int gone = 0;
+        int awayX = 0;
+        // Timed watcher: away time is awayBase + floor(random x 10800).
+        int awayBase = 7580;
+        std::string angrySound = "sfx_angry_male";
+        // The chooser's random pick is floor(random x (N - randomSpan)) + 2.
+        int randomSpan = 2;
+        int watchedPose = 1;
+        int completeAchievement = -1;  // earned with the seventh task, -1 for none
+        bool approachAchievement = false;
+        int caughtRecord = -1;  // the seven-slot record marked by a catch while working
+        bool ambientSounds = false;
+        bool sideGame = false;
+        std::array<Slot, TASK_TOTAL> board;
+    };
+
+    TarrowbyAndroid_OfficeIngame(plat::Container* parent, const Table& table);
+    ~TarrowbyAndroid_OfficeIngame() override;
+
+    const char* className() const override { return table_.className; }
+    const Table& table() const { return table_; }
+
+    void onEnter() override;
+    void onExit() override;
+    void update() override;
+    void mouseDown(int x, int y) override;
+    void mouseMove(int x, int y) override;
+    bool mouseUp(int x, int y) override;
+    void keyboardDown(plat::KeyEvent& e) override;
+    void pause(const plat::AppEvent& e) override;
+    void resume(const plat::AppEvent& e) override;
+
+    // A task of the board has finished (its host's call).
+    void taskDone();
+    void achievement_gettingCaught();
+    void orla_resetAnimation(int newAnim = -1, bool isKeepCountingNew = true);
+    static std::string ingame_timerProcess(int time);
+    static std::string addZeroToLeft(const std::string& input, int width);
+
+    void sound_sfx_effect_play();
+    void sound_sfx_effect_kiss_play();
+    void sound_sfx_kiss_play();
+
+    // The animation inside the heroine's current frame; nullptr when that frame has none.
+    plat::Clip* orla_inside() const;
+    // Whether the Cinema 2 kiss side game is open now.
+    bool sidegame_isOpen() const;
+    // Whether play has ended or been left in the current update.
+    bool hasLeft() const;
+    // The watcher arrived while a task was open.
+    void caughtWhileWorking();
+    // The hold after a catch is over: the game-over screen takes over.
+    void caughtOver();
+
+  private:
+    // First, so the parts below can read it while they are built.
+    Table table_;
+
+  public:
+    // Scene, bottom to top: the background with Orla and the watcher, the board, the buttons,
+    // the side game.
+    std::unique_ptr<plat::Clip> bg;
+    plat::Clip* orla_mc = nullptr;
+    TarrowbyAndroid_OfficeBoard board;
+    std::unique_ptr<plat::Clip> button_sound;
+    std::unique_ptr<plat::Clip> button_pause;
+    TarrowbyAndroid_OfficeWatcher watcher;
+    // Cinema 2 only.
+    std::unique_ptr<TarrowbyAndroid_OfficeSideGame> sidegame;
+
+    int ingame_state = 0;
+    int ingame_isActive = 0;
+    int ingame_timecounter = 0;
+    int ingame_score = 0;
+    int bonus_score = 0;
+    int orla_currentAnimation = -1;
+    bool orla_isKeepCounting = true;
+    // Valentine's Day 2015: time to the next splash; kept across games of one visit.
+    int sound_sfx_effect_timer = 0;
+
+  private:
+    void handOver();
+    void allDone();
+    void timeUp();
+    void caughtByTap();
+    void ambientStep();
+    void cinemaTaskDone();
+    void playFresh(const char* sound);
+    Music* minigameMusic() const;
+    plat::Clip* makeScene();
+
+    // Fresh one-shot sounds (splashes, kisses) kept until they have finished.
+    std::vector<std::unique_ptr<Music>> oneShots_;
+};

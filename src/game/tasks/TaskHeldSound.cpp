@@ -1,0 +1,12 @@
+#include "game/tasks/TaskHeldSound.h"
+
+TaskHeldSound::TaskHeldSound(TaskHost& host, std::string sound)
+    : music(std::move(sound)), host_(host) {}
+
+void TaskHeldSound::play(bool isLooping) {
+    if (host_.soundOn()) music.play(isLooping);
+}
+
+void TaskHeldSound::stop() {
+    music.stop();
+}
