@@ -22,8 +22,8 @@
 
 #include "../tests/platform/net/FeedServer.h"
 #include "../tests/platform/store/TempDir.h"
-#include "game/TarrowbyAndroid_Data.h"
 #include "app/Runtime.h"
+#include "game/TarrowbyAndroid_Data.h"
 #include "platform/net/HttpClient.h"
 #include "platform/store/Database.h"
 
@@ -53,9 +53,7 @@ void resetPeak() {
 
 std::string records(int n, const std::string& picture) {
     json a = json::array();
-    for (int k = 0; k < n; ++k)
-        a.push_back({{"i", picture},
-                     {"u", "a.b"}});
+    for (int k = 0; k < n; ++k) a.push_back({{"i", picture}, {"u", "a.b"}});
     return a.dump();
 }
 
@@ -101,8 +99,7 @@ class HostileServer {
         };
         auto pic = [&](const char* path) { return pictures_->url(path); };
         scenario("deep", deepXml, "[{\"i\": " + deep + ", \"u\": \"com.a.b\"}]", deep);
-        scenario("many", "<ads/>", records(35000, pic("/m.png")),
-                 records(35000, pic("/m.png")));
+        scenario("many", "<ads/>", records(35000, pic("/m.png")), records(35000, pic("/m.png")));
         scenario("gif", "<ads/>", records(10, pic("/lying.gif")), records(3, pic("/lying.gif")));
         scenario("largest", "<ads/>", records(10, pic("/huge.png")), records(3, pic("/huge.png")));
         scenario("loops", "<ads/>", records(10, pic("/loop")), records(3, pic("/never")));

@@ -175,10 +175,10 @@ TEST(HostileStore, UnknownHugeAndDeepValuesAreNeverLoaded) {
         sqlite3* other = nullptr;
         ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
         sqlite3_stmt* st = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(other,
-                                     "INSERT INTO stores (store, key, value) VALUES (?1, ?2, ?3)",
-                                     -1, &st, nullptr),
-                  SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_prepare_v2(other, "INSERT INTO stores (store, key, value) VALUES (?1, ?2, ?3)",
+                               -1, &st, nullptr),
+            SQLITE_OK);
         const std::string huge = "[" + std::string(8 * 1024 * 1024, '1') + "]";
         const std::string deep = std::string(100000, '[') + std::string(100000, ']');
         const std::pair<const char*, std::string> rows[] = {
