@@ -138,6 +138,10 @@ const char* sniff(const std::string& bytes, long& w, long& h) {
 }  // namespace
 
 std::shared_ptr<PixelImage> decodePicture(const std::string& bytes) {
+    // SDL_image sets its decoders up on first use without a lock; doing it once here, under the
+    // language's guarded static, keeps decodes on several threads from racing over it.
+    static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    (void)decoders;
     long w = 0, h = 0;
     const char* type = sniff(bytes, w, h);
     if (!type) return nullptr;
