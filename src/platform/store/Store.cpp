@@ -153,7 +153,7 @@ bool Store::save(const Values& values) {
     return db_.transaction([&] { return writeRows(db_, name_, rows); });
 }
 
-void Store::saveLater(const Values& values) {
+void Store::saveLater(Values values) {
     if (readFailed_) {
         // Writing now would put defaults over progress that is still in the file.
         if (!reportedReadFailure_) {
@@ -164,8 +164,9 @@ void Store::saveLater(const Values& values) {
         }
         return;
     }
-    db_.write([name = name_, rows = rowsOf(values)](Database& connection) {
-        return writeRows(connection, name, rows);
+    // Even turning the values into text happens on the writer thread.
+    db_.write([name = name_, values = std::move(values)](Database& connection) {
+        return writeRows(connection, name, rowsOf(values));
     });
 }
 

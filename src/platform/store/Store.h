@@ -32,7 +32,7 @@ class Store {
     bool save(const Values& values);
     // The same save, handed to the database's writer thread: it returns at once, and the save
     // is on disk moments later (or, on a lock held elsewhere, as soon as it is let go).
-    void saveLater(const Values& values);
+    void saveLater(Values values);
 
     // Every store in the database as {store: {key: value}} (for the automation dump).
     static nlohmann::json dumpAll(Database& db);

@@ -4,6 +4,12 @@
 
 #include <chrono>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace plat {
 
 namespace {
@@ -12,6 +18,7 @@ using Clock = std::chrono::steady_clock;
 // Another program's lock is usually brief; a full disk frees up slowly, if at all.
 constexpr auto kRetryBusy = std::chrono::milliseconds(20);
 constexpr auto kRetryFull = std::chrono::milliseconds(1000);
+constexpr int kWriterNice = 10;
 
 }  // namespace
 
@@ -33,9 +40,10 @@ StoreWriter::~StoreWriter() {
 }
 
 void StoreWriter::submit(Database::Job job) {
+    auto shared = std::make_shared<const Database::Job>(std::move(job));
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        jobs_.push_back(std::move(job));
+        jobs_.push_back(std::move(shared));
     }
     wake_.notify_one();
 }
@@ -101,6 +109,11 @@ StoreWriter::Outcome StoreWriter::attempt(Database& connection, const Database::
 }
 
 void StoreWriter::run() {
+#ifdef __linux__
+    // Below the game's priority, so waking the writer for a save never takes the game's CPU
+    // away in the middle of a frame; an idle core still runs it at once.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWriterNice);
+#endif
     // Opened here, so even opening the file never happens on the caller's thread.
     Database connection(path_, Database::WriterConnection{});
     std::unique_lock<std::mutex> lock(mutex_);
@@ -114,15 +127,19 @@ void StoreWriter::run() {
         }
         if (stopping_) return;
         if (jobs_.empty() || Clock::now() < retryAt) continue;
-        Database::Job job = jobs_.front();
+        std::shared_ptr<const Database::Job> job = jobs_.front();
         running_ = true;
         lock.unlock();
-        const Outcome outcome = attempt(connection, job);
+        const Outcome outcome = attempt(connection, *job);
         lock.lock();
         running_ = false;
         if (outcome == Outcome::Done) ++committed_;
         if (outcome == Outcome::Done || outcome == Outcome::GiveUp) {
             jobs_.pop_front();
+            // The last hold on a finished job is let go outside the lock.
+            lock.unlock();
+            job.reset();
+            lock.lock();
         } else {
             retryAt = Clock::now() + (outcome == Outcome::Retry ? kRetryBusy : kRetryFull);
         }

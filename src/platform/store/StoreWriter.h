@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -43,7 +44,9 @@ class StoreWriter {
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
-    std::deque<Database::Job> jobs_;
+    // Shared, so the writer takes and drops a job without copying or freeing it under the lock
+    // the game thread needs for its next save.
+    std::deque<std::shared_ptr<const Database::Job>> jobs_;
     bool running_ = false;
     bool stopping_ = false;
     std::uint64_t committed_ = 0;
