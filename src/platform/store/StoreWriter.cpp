@@ -4,12 +4,6 @@
 
 #include <chrono>
 
-#ifdef __linux__
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
-
 namespace plat {
 
 namespace {
@@ -18,7 +12,6 @@ using Clock = std::chrono::steady_clock;
 // Another program's lock is usually brief; a full disk frees up slowly, if at all.
 constexpr auto kRetryBusy = std::chrono::milliseconds(20);
 constexpr auto kRetryFull = std::chrono::milliseconds(1000);
-constexpr int kWriterNice = 10;
 
 }  // namespace
 
@@ -109,11 +102,6 @@ StoreWriter::Outcome StoreWriter::attempt(Database& connection, const Database::
 }
 
 void StoreWriter::run() {
-#ifdef __linux__
-    // Below the game's priority, so waking the writer for a save never takes the game's CPU
-    // away in the middle of a frame; an idle core still runs it at once.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWriterNice);
-#endif
     // Opened here, so even opening the file never happens on the caller's thread.
     Database connection(path_, Database::WriterConnection{});
     std::unique_lock<std::mutex> lock(mutex_);
