@@ -55,6 +55,7 @@ namespace {
 constexpr double kTickMs = 40;
 // How long a dump waits for saves still being written (a lock held elsewhere can hold them).
 constexpr int kDumpFlushMs = 2000;
+constexpr const char* kDatabaseFile = "tarrowby.db";
 
 std::string assetDir() {
     if (const char* env = std::getenv("TARROWBY_ASSETS")) return env;
@@ -236,7 +237,11 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
                 pref = p;
                 SDL_free(p);
                 std::string why = DataDir::problem(pref);
-                if (!why.empty()) problem = "the data folder " + pref + " " + why;
+                // A folder that holds saved progress but cannot be written is still used: the
+                // store opens it read-only, shows the progress and warns that it is not kept.
+                std::error_code exists;
+                if (!why.empty() && !fs::exists(fs::path(pref) / kDatabaseFile, exists))
+                    problem = "the data folder " + pref + " " + why;
             } else {
                 problem = std::string("no data folder can be made (") + SDL_GetError() + ")";
             }
@@ -251,12 +256,12 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
     }
     std::error_code ec;
     fs::create_directories(m.dataDir, ec);
-    // What the stores report (a file moved aside, progress that cannot be kept, a full disk) is
+    // What the stores report (a file moved aside, progress that will not be kept, a full disk) is
     // one line on standard error and in the game's log; it may come from the writer thread.
     plat::EventQueue* events = &m.events;
     m.db = std::make_unique<plat::Database>(
-        (fs::path(m.dataDir) / "tarrowby.db").string(), [events](const std::string& line) {
-            const std::string text = "[store] " + plat::escapeControls(line);
+        (fs::path(m.dataDir) / kDatabaseFile).string(), [events](const std::string& line) {
+            const std::string text = "tarrowby: warning: " + plat::escapeControls(line);
             std::fprintf(stderr, "%s\n", text.c_str());
             events->post([text] { TarrowbyAndroid_StateLog::writeLog(text); });
         });

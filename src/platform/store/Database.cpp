@@ -43,7 +43,7 @@ Database::Database(const std::string& path, Reporter reporter)
             moveAside();
             if (!movedAside_) {
                 report("progress file " + path_ + " cannot be read (" + why +
-                       ") nor moved aside: " + lastError_ + "; progress cannot be kept");
+                       ") nor moved aside: " + lastError_ + "; progress will not be kept");
                 return;
             }
             report("progress file could not be read (" + why + "): moved aside to " + *movedAside_ +
@@ -62,12 +62,11 @@ Database::Database(const std::string& path, Reporter reporter)
     const std::string why = lastError_;
     if (exists(path_) && openReadOnly()) {
         readOnly_ = true;
-        report("progress cannot be kept: " + path_ +
-               " can be read but not written; the saved progress is shown, new progress is "
-               "not saved");
+        report("the saved progress in " + path_ +
+               " can be read but not written: it is shown, but progress will not be kept");
         return;
     }
-    report("progress cannot be kept: " + path_ + " cannot be opened (" + why + ")");
+    report(path_ + " cannot be opened (" + why + "); progress will not be kept");
 }
 
 Database::Database(const std::string& path, WriterConnection) : path_(path) {

@@ -158,7 +158,7 @@ void Store::saveLater(Values values) {
         // Writing now would put defaults over progress that is still in the file.
         if (!reportedReadFailure_) {
             reportedReadFailure_ = true;
-            db_.report("progress cannot be kept: the saved \"" + name_ +
+            db_.report("progress will not be kept: the saved \"" + name_ +
                        "\" progress could not be read (" + db_.lastError() +
                        "), so it is not overwritten");
         }

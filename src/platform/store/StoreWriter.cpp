@@ -89,7 +89,7 @@ StoreWriter::Outcome StoreWriter::attempt(Database& connection, const Database::
         case SQLITE_READONLY:
             if (!reportedReadOnly_) {
                 reportedReadOnly_ = true;
-                report("progress cannot be kept: " + path_ + " can no longer be written");
+                report(path_ + " can no longer be written; progress will not be kept");
             }
             return Outcome::GiveUp;
         default:

@@ -350,7 +350,7 @@ TEST(ProgressStores, ReadOnlyProgressStillShowsAndThePlayerHearsOnceItCannotBeKe
     EXPECT_EQ(d["data"]["achievement_map_stars"], json({3, 2, 0, 0, 0, 0, 0}));
     EXPECT_EQ(d["data"]["trophy_value"], json({4, 1, 0, 0, 0}));
     EXPECT_EQ(d["stores"]["Achievements"], json({{"map_stars", {3, 2, 0, 0, 0, 0, 0}}}));
-    EXPECT_EQ(linesWith(d["log"], "progress cannot be kept"), 1) << d["log"];
+    EXPECT_EQ(linesWith(d["log"], "progress will not be kept"), 1) << d["log"];
 }
 
 TEST(ProgressStores, RowsOfAnotherShapeKeysNotUtf8AndHugeUnknownValuesTakeNoHarm) {

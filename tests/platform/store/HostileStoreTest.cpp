@@ -86,7 +86,7 @@ TEST(HostileStore, ALockHeldElsewhereNeitherStallsNorLosesASave) {
 }
 
 // Saved progress that can be read but not written still shows, and the player hears once that
-// new progress cannot be kept. Both a read-only file and a read-only folder.
+// new progress will not be kept. Both a read-only file and a read-only folder.
 TEST(HostileStore, AReadOnlyFileOrFolderIsOpenedReadOnlyAndSaysSoOnce) {
     for (bool folder : {false, true}) {
         SCOPED_TRACE(folder ? "folder" : "file");
@@ -108,7 +108,7 @@ TEST(HostileStore, AReadOnlyFileOrFolderIsOpenedReadOnlyAndSaysSoOnce) {
             EXPECT_EQ(Store::dumpAll(db), json({{"progress", kSaved}}));
         }
         ASSERT_EQ(reports.lines().size(), 1u);
-        EXPECT_NE(reports.lines()[0].find("progress cannot be kept"), std::string::npos);
+        EXPECT_NE(reports.lines()[0].find("progress will not be kept"), std::string::npos);
         EXPECT_EQ(reports.lines()[0].find('\n'), std::string::npos);
     }
 }
