@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -23,6 +24,7 @@
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StatePreloader.h"
 #include "platform/CallLog.h"
 #include "platform/EventQueue.h"
+#include "platform/OutsideText.h"
 #include "platform/Random.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/MixerAudioDevice.h"
@@ -54,6 +56,9 @@ namespace app {
 namespace {
 
 constexpr double kTickMs = 40;
+// How long a dump waits for saves still being written (a lock held elsewhere can hold them).
+constexpr int kDumpFlushMs = 2000;
+constexpr const char* kDatabaseFile = "tarrowby.db";
 
 std::string assetDir() {
     if (const char* env = std::getenv("TARROWBY_ASSETS")) return env;
@@ -246,7 +251,11 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
                 pref = p;
                 SDL_free(p);
                 std::string why = DataDir::problem(pref);
-                if (!why.empty()) problem = "the data folder " + pref + " " + why;
+                // A folder that holds saved progress but cannot be written is still used: the
+                // store opens it read-only, shows the progress and warns that it is not kept.
+                std::error_code exists;
+                if (!why.empty() && !fs::exists(fs::path(pref) / kDatabaseFile, exists))
+                    problem = "the data folder " + pref + " " + why;
             } else {
                 problem = std::string("no data folder can be made (") + SDL_GetError() + ")";
             }
@@ -261,7 +270,15 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
     }
     std::error_code ec;
     fs::create_directories(m.dataDir, ec);
-    m.db = std::make_unique<plat::Database>((fs::path(m.dataDir) / "tarrowby.db").string());
+    // What the stores report (a file moved aside, progress that will not be kept, a full disk) is
+    // one line on standard error and in the game's log; it may come from the writer thread.
+    plat::EventQueue* events = &m.events;
+    m.db = std::make_unique<plat::Database>(
+        (fs::path(m.dataDir) / kDatabaseFile).string(), [events](const std::string& line) {
+            const std::string text = "tarrowby: warning: " + plat::escapeControls(line);
+            std::fprintf(stderr, "%s\n", text.c_str());
+            events->post([text] { TarrowbyAndroid_StateLog::writeLog(text); });
+        });
 
     m.http = std::make_unique<plat::HttpClient>(m.events, &m.calls);
     if (config.recordingServices)
@@ -515,6 +532,8 @@ nlohmann::json Runtime::dump() {
     d["tick"] = m.tick;
     d["states"] = Main::game ? Main::game->statesJson() : nlohmann::json::array();
     d["data"] = TarrowbyAndroid_Data::toJson();
+    // Saves are written beside the game; the dump shows them once they are in the file.
+    m.db->flush(kDumpFlushMs);
     d["stores"] = plat::Store::dumpAll(*m.db);
     d["calls"] = plat::CallLog::toJson(m.calls.take());
     d["sounds"] = m.audio->takeStarted();
