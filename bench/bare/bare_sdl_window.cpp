@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     SDL_SetRenderDrawColor(r, 0xff, 0x7a, 0xb8, 0xff);
     SDL_RenderClear(r);
     SDL_RenderPresent(r);
+    if (std::getenv("TARROWBY_REPORT_FIRST_FRAME")) std::fputs("first frame presented\n", stderr);
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <future>
 #include <cstdio>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -136,6 +137,7 @@ struct Runtime::Impl {
     std::uint64_t tick = 0;
     std::int64_t clockBase = 0;
     bool sdlVideo = false;
+    bool firstFramePresented = false;
     plat::DesktopLinkService* desktopLinks = nullptr;  // set when the desktop services run
     std::unique_ptr<AlertPanel> alertPanel;            // windowed runs of the desktop services
 
@@ -199,6 +201,9 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
     m.random.reseed(config.seed);
     m.stage.setScreenSize(config.width, config.height);
 
+    // The art, sounds and texts are read beside the window's opening, which waits on the
+    // display anyway.
+    auto libraries = std::async(std::launch::async, [&m] { loadLibraries(m.sounds); });
     if (!config.headless) {
         keepBigBuffersReturnable();
         plat::InputMapper::configureSdlHints(config.deviceMode);
@@ -216,8 +221,7 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
         GameWindow::size(m.window, w, h);
         m.stage.setScreenSize(w, h);
     }
-
-    loadLibraries(m.sounds);
+    libraries.get();
 
     if (config.mute) {
         m.audio = std::make_unique<plat::NullAudioDevice>();
@@ -497,6 +501,10 @@ void Runtime::present() {
     r.setDraftsAllowed(true);
     r.render(impl_->stage);
     r.present();
+    // The start-up benchmark times a cold start to this moment, as a player sees the window.
+    static const bool report = std::getenv("TARROWBY_REPORT_FIRST_FRAME") != nullptr;
+    if (report && !impl_->firstFramePresented) std::fputs("first frame presented\n", stderr);
+    impl_->firstFramePresented = true;
 }
 
 nlohmann::json Runtime::find(const std::string& name) {
