@@ -86,8 +86,7 @@ Run spawnTimed(const std::vector<std::string>& args) {
     setenv("TARROWBY_REPORT_FIRST_FRAME", "1", 1);
     pid_t pid;
     auto t0 = Clock::now();
-    const int spawned =
-        posix_spawn(&pid, copy[0].c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, copy[0].c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
     if (spawned != 0) {

@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <future>
 #include <cstdio>
+#include <future>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -328,7 +328,11 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
     };
     m.platform.warmTree = [this](const plat::DisplayObject& tree) {
         Impl& i = *impl_;
-        if (i.renderer && i.rasters) i.renderer->warmTree(tree);
+        if (!i.rasters) return;
+        if (i.renderer)
+            i.renderer->warmTree(tree);
+        else
+            plat::Renderer::prefetchTree(*i.rasters, tree, i.stage);
     };
 
     TarrowbyAndroid_Data::resetRun();
@@ -338,15 +342,10 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
         while (!host.empty() && host.back() == '/') host.pop_back();
         TarrowbyAndroid_Data::HOUSEADS_HOST = host;
     }
+    // The window's renderer is made at the first present, once the first tick has put the splash
+    // on stage, so the splash's art is rasterised beside the renderer's start.
+    if (m.window) m.rasters = std::make_unique<plat::RasterPool>();
     m.main = std::make_unique<Main>(m.platform);
-    if (m.window) {
-        m.rasters = std::make_unique<plat::RasterPool>();
-        // The splash is the first frame: its art is rasterised while the renderer starts.
-        if (Main::game && Main::game->state_preloader)
-            plat::Renderer::prefetchTree(*m.rasters, Main::game->state_preloader->displayContainer,
-                                         m.stage);
-        m.ensureRenderer();
-    }
 }
 
 Runtime::~Runtime() {
@@ -497,6 +496,8 @@ plat::Renderer* Runtime::renderer() {
 
 void Runtime::present() {
     if (!impl_->window) return;
+    if (!impl_->renderer && impl_->rasters)
+        plat::Renderer::prefetchTree(*impl_->rasters, impl_->stage, impl_->stage);
     plat::Renderer& r = impl_->ensureRenderer();
     r.setDraftsAllowed(true);
     r.render(impl_->stage);

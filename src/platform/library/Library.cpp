@@ -33,8 +33,7 @@ void Library::load(const std::string& libraryDir) {
 
     // Manifests are read side by side (each reads its own drawings), then joined in their fixed
     // order, so a fault is still the first one in that order.
-    const std::size_t workers =
-        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
     std::vector<std::vector<Symbol>> results(manifests.size());
     std::vector<std::exception_ptr> faults(manifests.size());
     std::atomic<std::size_t> next{0};
