@@ -11,6 +11,16 @@ const TarrowbyAndroid_TaskTextingFamily::Table texting = {
     .instruction = "vday2014_ingame_task_texting_instruction",
 };
 
+const TarrowbyAndroid_TaskClickHoldFamily::Table clickHold = {
+    .className = "TarrowbyAndroid_Cinema2_TaskClickHold",
+    .watcher = TarrowbyAndroid_TaskClickHoldFamily::Watcher::InScene,
+    .bg = "cinema2_ingame_task_clickhold_bg",
+    .object = "cinema2_ingame_task_clickhold_object",
+    .progressbar = "cinema2_ingame_task_clickhold_progressbar",
+    .instruction = "cinema2_ingame_task_clickhold_instruction",
+    .pressByShape = true,
+};
+
 const TarrowbyAndroid_OfficeTables& game() {
     static const TarrowbyAndroid_OfficeTables tables = {
         .className = "TarrowbyAndroid_Cinema2_MiniGame",
@@ -64,7 +74,7 @@ const TarrowbyAndroid_OfficeTables& game() {
                     Ingame::unbuilt("TarrowbyAndroid_Cinema2_TaskClickTime"),
                     Ingame::unbuilt("TarrowbyAndroid_Cinema2_TaskLeftRightOnce"),
                     Ingame::unbuilt("TarrowbyAndroid_Cinema2_TaskDifference"),
-                    Ingame::unbuilt("TarrowbyAndroid_Cinema2_TaskClickHold"),
+                    Ingame::slot<TarrowbyAndroid_TaskClickHoldFamily>(clickHold),
                 }},
             },
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/office/TarrowbyAndroid_OfficeTables.h"
+#include "game/tasks/TarrowbyAndroid_TaskClickHoldFamily.h"
 #include "game/tasks/TarrowbyAndroid_TaskTextingFamily.h"
 
 // Everything Cinema 2 sets: board, title, results, watcher and the table of every task.
@@ -8,5 +9,6 @@ namespace TarrowbyAndroid_Cinema2_Tables {
 
 const TarrowbyAndroid_OfficeTables& game();
 extern const TarrowbyAndroid_TaskTextingFamily::Table texting;
+extern const TarrowbyAndroid_TaskClickHoldFamily::Table clickHold;
 
 }  // namespace TarrowbyAndroid_Cinema2_Tables

@@ -54,9 +54,11 @@ const TarrowbyAndroid_OfficeTables& game() {
                     Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskMatchAction"),
                     Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskClickRepeat"),
                     Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskRacing"),
-                    Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskFacebook"),
+                    Ingame::slot<TarrowbyAndroid_VDay2015_TaskFacebook>(
+                        "TarrowbyAndroid_VDay2015_TaskFacebook"),
                     Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskDecorationStepOrder"),
-                    Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskClickTrace"),
+                    Ingame::slot<TarrowbyAndroid_VDay2015_TaskClickTrace>(
+                        "TarrowbyAndroid_VDay2015_TaskClickTrace"),
                     Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskMaze"),
                 }},
             },
