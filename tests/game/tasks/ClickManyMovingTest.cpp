@@ -142,9 +142,8 @@ TEST_F(ClickManyMoving, AStrikeStopsTheTargetCountsTheHitAndPopsOnTheMembersFram
         const double stoppedAt = target.x;
         EXPECT_EQ(t->ingamestate, 2);
         EXPECT_FALSE(t->pointer->visible);
-        EXPECT_EQ(target.currentFrame(), t->objects_actionData[static_cast<size_t>(i)].directionX > 0
-                                             ? 4
-                                             : 3);
+        EXPECT_EQ(target.currentFrame(),
+                  t->objects_actionData[static_cast<size_t>(i)].directionX > 0 ? 4 : 3);
         EXPECT_EQ(started("sfx_blow"), 1);
         EXPECT_EQ(storedCounter(m.table.achievement), before + 1);
         // A press during the strike animation is ignored and plays nothing.
