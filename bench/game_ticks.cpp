@@ -49,6 +49,14 @@ const TaskRow kTasks[] = {
     {3, "vday2014_ingame_task_clickrepeat"},
     {3, "vday2014_ingame_task_texting"},
     {4, "cinema2_ingame_task_texting"},
+    {2, "ice_ingame_task_clickmanymoving"},
+    {2, "ice_ingame_task_clickhold"},
+    {2, "ice_ingame_task_lips"},
+    {3, "vday2014_ingame_task_clickmanymoving"},
+    {3, "vday2014_ingame_task_lips"},
+    {4, "cinema2_ingame_task_clickhold"},
+    {1, "vday2015_ingame_task_facebook"},
+    {1, "vday2015_ingame_task_clicktrace"},
 };
 
 // Each round starts a fresh game, opens the task and times 100 ticks of play with it open, well
