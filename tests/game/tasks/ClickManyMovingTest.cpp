@@ -129,6 +129,21 @@ TEST_F(ClickManyMoving, AFifthLaunchWaitsForATargetBackInThePool) {
     EXPECT_EQ(t->objects_actionData[0].state, Run::STATE_CROSSING);
 }
 
+TEST_F(ClickManyMoving, APressOnTwoCrossingTargetsStrikesTheLowerIndexOnly) {
+    std::unique_ptr<Family> t = make(ice());
+    t->onEnter();
+    for (int i = 0; i < 1 + 25 * 2; ++i) t->update();  // targets 0, 1 and 2 are crossing
+    ASSERT_EQ(t->objects_actionData[2].state, Run::STATE_CROSSING);
+    ASSERT_EQ(t->objects_actionData[1].state, Run::STATE_CROSSING);
+    // Target 1 drawn over target 2, both crossing at one place.
+    t->objects_mc[1]->x = t->objects_mc[2]->x = 320;
+    t->objects_mc[1]->y = t->objects_mc[2]->y = 600;
+    t->mouseDown(320, 600);
+    EXPECT_EQ(t->objects_hoveredIndex, 1);
+    EXPECT_EQ(t->objects_actionData[1].state, Run::STATE_STRUCK);
+    EXPECT_EQ(t->objects_actionData[2].state, Run::STATE_CROSSING);
+}
+
 TEST_F(ClickManyMoving, AStrikeStopsTheTargetCountsTheHitAndPopsOnTheMembersFrame) {
     const Member members[] = {{ice(), 510, 10, 8}, {vday(), 665, 5, 8}};
     for (const Member& m : members) {
