@@ -4,8 +4,12 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 ARGS       ?=
+# Empty: CMake's own default (warnings are errors in a git checkout). `make test` always stops on
+# warnings; WERROR=OFF lets another compiler's false alarms pass in `make run`.
+WERROR     ?=
+WERROR_FLAG = $(if $(WERROR),-DTARROWBY_WERROR=$(WERROR))
 
-.PHONY: all setup build run test test-fast asan bench format clean
+.PHONY: all setup build run test test-fast asan bench format format-check clean
 
 all: build
 
@@ -13,7 +17,7 @@ setup:
 	@bash scripts/setup.sh
 
 build: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR_FLAG)
 	cmake --build $(BUILD) -j$(JOBS)
 
 run: build
@@ -23,18 +27,26 @@ test-fast: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 
 asan: setup
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTARROWBY_SANITIZE=ON -DTARROWBY_BENCH=OFF
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTARROWBY_SANITIZE=ON -DTARROWBY_BENCH=OFF \
+	  $(WERROR_FLAG)
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS)
 
 test: test-fast asan
+test test-fast asan: WERROR = ON
 
 bench: build
 	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b; done
 
+SOURCES = find src tests bench tools \( -name '*.cpp' -o -name '*.h' \)
+
 format:
-	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	$(SOURCES) | xargs clang-format -i
+
+# The whole tree keeps to .clang-format.
+format-check:
+	$(SOURCES) | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

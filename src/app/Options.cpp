@@ -148,7 +148,10 @@ Script lines (blank lines and # comments ignored):
   service EVENT ARGS... inject a service event (list below)
   screenshot FILE
   find NAME             print one JSON line describing every on-stage object of that name
-  dump                  print one JSON line: tick, states, data, stores, calls, sounds, log
+  dump                  print one JSON line: tick, states, data, stores, calls, sounds
+                        (started since the last dump), voices (every voice alive now,
+                        playing or paused, in start order: {sound, loop, paused, volume, ms},
+                        ms its position in the sound), log
 Exit status: 0 ran to the end, 1 start-up failed, 2 malformed script line or command line,
 3 no object of the name in a @NAME line.
 )";

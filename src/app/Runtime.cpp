@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "game/Main.h"
+#include "game/Music.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
@@ -25,6 +26,7 @@
 #include "platform/display/TextField.h"
 #include "platform/input/InputMapper.h"
 #include "platform/library/Library.h"
+#include "platform/library/TextLibrary.h"
 #include "platform/library/SoundLibrary.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/RenderShapeSource.h"
@@ -63,6 +65,7 @@ void loadLibraries(plat::SoundLibrary& sounds) {
     try {
         if (!loaded) {
             plat::Library::global().load(dir + "/library");
+            plat::TextLibrary::global().load(dir + "/texts");
             loaded = true;
         }
         sounds.load(dir + "/sounds");
@@ -431,6 +434,7 @@ nlohmann::json Runtime::dump() {
     d["stores"] = plat::Store::dumpAll(*m.db);
     d["calls"] = plat::CallLog::toJson(m.calls.take());
     d["sounds"] = m.audio->takeStarted();
+    d["voices"] = Music::voicesJson();
     nlohmann::json log = nlohmann::json::array();
     if (Main::game && Main::game->state_log)
         for (const std::string& l : Main::game->state_log->lines()) log.push_back(l);

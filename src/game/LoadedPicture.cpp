@@ -1,5 +1,6 @@
 #include "game/LoadedPicture.h"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "game/Main.h"

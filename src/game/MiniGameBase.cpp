@@ -1,5 +1,7 @@
 #include "game/MiniGameBase.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/StatePass.h"
 
 MiniGameBase::MiniGameBase(plat::Container* parent) : StateBase(parent) {}

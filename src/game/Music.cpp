@@ -1,5 +1,9 @@
 #include "game/Music.h"
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <vector>
+
 #include "game/Main.h"
 #include "platform/audio/AudioDevice.h"
 
@@ -7,12 +11,44 @@ namespace {
 plat::AudioDevice* device() {
     return Main::hasPlatform() ? Main::platform().audio : nullptr;
 }
+
+// Every Music in existence, so the automation dump can list the paused ones too: a paused sound
+// holds no playback on the device. Never destroyed, so a Music held in a static that outlives
+// this list still finds it at exit.
+std::vector<const Music*>& everyMusic() {
+    static auto* all = new std::vector<const Music*>();
+    return *all;
+}
+std::uint64_t playCount = 0;
 }  // namespace
 
-Music::Music(std::string sound) : sound_(std::move(sound)), self_(std::make_shared<Music*>(this)) {}
+Music::Music(std::string sound) : sound_(std::move(sound)), self_(std::make_shared<Music*>(this)) {
+    everyMusic().push_back(this);
+}
 
 Music::~Music() {
+    std::erase(everyMusic(), this);
     if (soundChannel != 0 && device()) device()->stop(soundChannel);
+}
+
+nlohmann::json Music::voicesJson() {
+    std::vector<const Music*> alive;
+    for (const Music* m : everyMusic()) {
+        // A playback that has reached its end is gone, even before its completion arrives.
+        const bool ended = m->isPlaying && !(device() && device()->sounding(m->soundChannel));
+        if (!m->isDonePlaying && !ended) alive.push_back(m);
+    }
+    std::sort(alive.begin(), alive.end(),
+              [](const Music* a, const Music* b) { return a->playOrder_ < b->playOrder_; });
+    nlohmann::json out = nlohmann::json::array();
+    for (const Music* m : alive) {
+        out.push_back({{"sound", m->sound_},
+                       {"loop", m->isLooping},
+                       {"paused", !m->isPlaying},
+                       {"volume", m->soundTransform.value_or(1.0)},
+                       {"ms", m->isPlaying ? device()->positionMs(m->soundChannel) : m->position}});
+    }
+    return out;
 }
 
 bool Music::hasAudio() const {
@@ -68,6 +104,7 @@ void Music::play(bool looping) {
     }
     isLooping = looping;
     position = 0;
+    playOrder_ = ++playCount;
     start(0);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -21,6 +23,11 @@ public:
     void stop();
 
     const std::string& sound() const { return sound_; }
+
+    // Every sound that is not done, playing or paused, in the order it was played: the voices
+    // alive now, each {sound, loop, paused, volume, ms} with ms its position in the sound.
+    static nlohmann::json voicesJson();
+
     int soundChannel = 0;  // the live voice, 0 for none
     bool isDonePlaying = true;
     bool isPlaying = false;
@@ -34,6 +41,7 @@ private:
     void completed(int voice);
 
     std::string sound_;
+    std::uint64_t playOrder_ = 0;  // when play last started it; a resume keeps its place
     // Completion callbacks hold this weakly, so a Music destroyed mid-play is never called.
     std::shared_ptr<Music*> self_;
 };

@@ -1,5 +1,7 @@
 #include "game/StateBase.h"
 
+#include <nlohmann/json.hpp>
+
 StateBase::StateBase(plat::Container* parent) : parent_(parent) {}
 
 StateBase::~StateBase() = default;
@@ -67,4 +69,8 @@ void StateBase::update() {}
 
 void StateBase::onUpdate() {
     if (state == STATE_ACTIVE) update();
+}
+
+nlohmann::json StateBase::subStates() const {
+    return nlohmann::json::array();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/KeyEvent.h"
 #include "platform/display/Container.h"
@@ -44,7 +44,7 @@ public:
     // The class name the automation dump shows.
     virtual const char* className() const = 0;
     // Sub-states for the automation dump (a mini-game lists its own); empty otherwise.
-    virtual nlohmann::json subStates() const { return nlohmann::json::array(); }
+    virtual nlohmann::json subStates() const;
 
 protected:
     plat::Container* parentContainer() const { return parent_; }

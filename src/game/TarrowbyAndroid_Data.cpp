@@ -1,5 +1,7 @@
 #include "game/TarrowbyAndroid_Data.h"
 
+#include <nlohmann/json.hpp>
+
 bool TarrowbyAndroid_Data::DEVICE_MODE = true;
 bool TarrowbyAndroid_Data::DEBUG_LOG = false;
 int TarrowbyAndroid_Data::SCREEN_WIDTHPLUS = 0;
@@ -92,6 +94,7 @@ void TarrowbyAndroid_Data::coreJson(nlohmann::json& o) {
 }
 
 void TarrowbyAndroid_Data::resetRun() {
+    texts_load();
     resetCore();
     resetProgress();
     resetAdverts();

@@ -2,15 +2,18 @@
 
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
-#include <pugixml.hpp>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/LoadedPicture.h"
 #include "game/Music.h"
+
+namespace pugi {
+class xml_document;
+}
 
 namespace plat {
 class SecondAdvertService;
@@ -52,8 +55,11 @@ class TarrowbyAndroid_Data {
     static void sound_config(bool isPlaying, bool isBgmChanged = true);
     static void sound_sfx_click_play();
 
-    // The terms of service, one [title, body] pair per language in the terms window's flag order.
-    static const std::vector<std::pair<std::string, std::string>> TOS_text;
+    // The terms of service, one [title, body] pair per language in the terms window's flag order
+    // (English, Spanish, French, German, Italian, Dutch, Portuguese, Swedish, Indonesian,
+    // Polish, Russian, Turkish), read from assets/texts/terms.json.
+    static constexpr int TOS_LANGUAGES = 12;
+    static std::vector<std::pair<std::string, std::string>> TOS_text;
     // Settings of the cross-promotion: the store's application-page link a package id is
     // appended to, and the companion application whose presence opens the map's bonus entries.
     static const std::string STORE_DETAILS_LINK;
@@ -88,9 +94,12 @@ class TarrowbyAndroid_Data {
     // Per kissing stage: 0 locked, 1 newly unlocked, 2 playable, 3 newly completed, 4 earned.
     static std::vector<int> trophy_value;
 
-    static const std::vector<AchievementText> achievement_text;
-    static const std::vector<std::string> achievement_textTitle;
-    static const std::vector<TrophyText> trophy_text;
+    // The award texts, read from assets/texts/awards.json.
+    static std::vector<AchievementText> achievement_text;
+    static std::vector<std::string> achievement_textTitle;
+    static std::vector<TrophyText> trophy_text;
+    // Reads the texts above from the loaded text documents; a malformed one is an asset error.
+    static void texts_load();
 
     static void achievement_init();
     static void trophy_init();

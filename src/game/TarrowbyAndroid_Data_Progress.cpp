@@ -106,41 +106,6 @@ std::vector<int> TarrowbyAndroid_Data::achievement_map_stars(MAP_TOTAL, 0);
 std::vector<int> TarrowbyAndroid_Data::achievement_map_lock = mapLockDefault();
 std::vector<int> TarrowbyAndroid_Data::trophy_value = trophyDefault();
 
-const std::vector<TarrowbyAndroid_Data::AchievementText> TarrowbyAndroid_Data::achievement_text = {
-    {"I Love Sour Candy", "Feed kids 9 sour candies", 9},
-    {"Raining Candy", "Collect lots of falling candy", 10},
-    {"Candy Store Dallying", "Complete Candy Store Dallying", 1},
-    {"Watch out", "Complete a mini-game before your boss grabs you", 1},
-    {"So Romantic", "Finish eating the cake", 1},
-    {"Ready in a Flash", "Put all of the makeup in less than 7 seconds", 1},
-    {"Valentine's Day Dallying 2015", "Complete Valentine's Day Dallying 2015", 1},
-    {"That\u2019s Amore", "Pull 15 petals off flowers", 15},
-    {"Melting Hearts", "Flirt with Lev without getting caught", 1},
-    {"Cool as Ice", "Jump over all the obstacles whilst ice skating", 1},
-    {"Ice Skating Dallying", "Complete Ice Skating Dallying", 1},
-    {"Let it Snow", "Hit 10 kids with snowballs", 10},
-    {"Heart Breaker", "Get caught by the supervisor on all 7 mini-games", 1},
-    {"Be My Valentine", "Finish kissing Lev 5 times", 5},
-    {"Valentine's Day Dallying 2014", "Complete Valentine's Day Dallying 2014", 1},
-    {"Matchmaker", "Shoot 10 guys with Cupid's bow", 10},
-    {"Worst Girlfriend ever!", "Get caught by Lev on each mini-game", 1},
-    {"Super Smoocher!", "Finish kissing Lev", 1},
-    {"Cinema Dallying 2", "Complete Cinema Dallying 2", 1},
-    {"Splat!", "Don\u2019t miss the food with ketchup", 1},
-};
-
-const std::vector<std::string> TarrowbyAndroid_Data::achievement_textTitle = {
-    "Candy Store Dallying", "Valentine's Day Dallying 2015", "Ice Skating Dallying",
-    "Valentine's Day Dallying 2014", "Cinema Dallying 2"};
-
-const std::vector<TarrowbyAndroid_Data::TrophyText> TarrowbyAndroid_Data::trophy_text = {
-    {"Honey", "Complete Tunnel of Love in kissing mini-game"},
-    {"Sweetheart", "Complete Mall in kissing mini-game"},
-    {"My Precious", "Complete City Park in kissing mini-game"},
-    {"Lovingly Yours", "Complete Restaurant in kissing mini-game"},
-    {"Be My Forever", "Complete Cinema in kissing mini-game"},
-};
-
 void TarrowbyAndroid_Data::achievement_init() {
     plat::Store::Values v;
     if (plat::Store* s = openStore(achievementStore, kAchievementsStore)) v = s->load();

@@ -1,5 +1,7 @@
 #include "game/TarrowbyAndroid_Game.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/Main.h"
 #include "game/StatePass.h"
 #include "game/TarrowbyAndroid_Data.h"

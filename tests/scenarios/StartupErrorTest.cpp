@@ -58,6 +58,36 @@ TEST(StartupErrors, AMalformedManifestNamesItsFileSymbolAndField) {
     fs::remove_all(assets);
 }
 
+// The terms window needs every language, each a list of one-line paragraphs; the award book
+// needs all twenty awards. A text file without that form stops the launch like a bad symbol.
+TEST(StartupErrors, TextsWithoutTheirFormStopTheLaunchWithOneLine) {
+    const struct {
+        const char* file;
+        const char* body;
+        const char* says;
+    } cases[] = {
+        {"terms.json", R"({"languages": [{"title": "Terms", "blankLines": true, "lines": ["a"]}]})",
+         "languages"},
+        {"terms.json", "{\"languages\": [", "not JSON"},
+        {"awards.json", R"({"achievements": [], "games": [], "trophies": []})", "achievements"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        fs::path assets = fs::path(TARROWBY_BINARY_DIR) / "scenario-out" /
+                          ("broken-texts-" + std::to_string(::getpid()));
+        fs::remove_all(assets);
+        fs::create_directories(assets.parent_path());
+        fs::copy(fs::path(TARROWBY_BINARY_DIR) / "assets", assets, fs::copy_options::recursive);
+        std::ofstream(assets / "texts" / c.file) << c.body;
+        Outcome r = run("TARROWBY_ASSETS='" + assets.string() + "'", "--frames 1");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(c.file), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        fs::remove_all(assets);
+    }
+}
+
 TEST(StartupErrors, BadCommandLinesAndScriptLinesStopWithStatusTwo) {
     fs::path script = fs::path(TARROWBY_BINARY_DIR) / "scenario-out" /
                       ("bad-" + std::to_string(::getpid()) + ".script");

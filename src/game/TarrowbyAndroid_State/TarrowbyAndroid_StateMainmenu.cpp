@@ -7,6 +7,7 @@
 #include "game/Config.h"
 #include "game/Main.h"
 #include "game/ScreenClip.h"
+#include "game/Screens.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateIntroduction.h"
@@ -205,8 +206,7 @@ bool TarrowbyAndroid_StateMainmenu::releaseOnControls(int x, int y) {
     }
     if (ScreenClip::hits(buttonStart, x, y)) {
         TarrowbyAndroid_Data::sound_sfx_click_play();
-        onExit();
-        Main::game->state_introduction->onEnter();
+        Screens::change(*this, Screens::introduction());
         return true;
     }
     if (ScreenClip::hits(buttonPlaymoregames, x, y)) {

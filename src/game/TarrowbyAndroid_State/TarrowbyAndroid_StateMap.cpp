@@ -6,6 +6,7 @@
 #include "game/Main.h"
 #include "game/MiniGameBase.h"
 #include "game/ScreenClip.h"
+#include "game/Screens.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMainmenu.h"
@@ -224,8 +225,7 @@ bool TarrowbyAndroid_StateMap::mouseUp(int x, int y) {
     }
     if (ScreenClip::hits(buttonHome, x, y)) {
         Data::sound_sfx_click_play();
-        onExit();
-        if (Main::game && Main::game->state_mainmenu) Main::game->state_mainmenu->onEnter();
+        Screens::change(*this, Screens::mainmenu());
         return false;
     }
     if (ScreenClip::hits(buttonAwards, x, y)) {
@@ -265,8 +265,7 @@ void TarrowbyAndroid_StateMap::keyboardDown(plat::KeyEvent& e) {
     if (Data::houseadverts_interstatial_isActive || !e.back) return;
     e.handled = true;
     Data::sound_sfx_click_play();
-    onExit();
-    if (Main::game && Main::game->state_mainmenu) Main::game->state_mainmenu->onEnter();
+    Screens::change(*this, Screens::mainmenu());
 }
 
 void TarrowbyAndroid_StateMap::pause(const plat::AppEvent&) {

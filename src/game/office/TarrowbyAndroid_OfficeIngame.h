@@ -9,19 +9,19 @@
 #include "game/Music.h"
 #include "game/StateBase.h"
 #include "game/TaskBase.h"
-#include "game/TaskHostGame.h"
+#include "game/office/TarrowbyAndroid_OfficeBoard.h"
+#include "game/office/TarrowbyAndroid_OfficeSideGame.h"
+#include "game/office/TarrowbyAndroid_OfficeWatcher.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Container.h"
 
 // The in-game state shared by the five office mini-games: the board of seven tasks under a scene
-// with Orla and her watcher, the countdown, banking and the all-done bonus, the two ways of being
-// caught, pause, sound, Home, Replay and Back. What differs between the five lives in a Table;
-// each mini-game's StateIngame class is this state with its own table.
+// with Orla and her watcher, the countdown, the all-done bonus, the two ways of being caught,
+// pause, sound, Home, Replay and Back. The board, the watcher and the Cinema 2 side game are parts
+// of their own; what differs between the five games lives in a Table.
 class TarrowbyAndroid_OfficeIngame : public StateBase {
   public:
-    static constexpr int TASK_TOTAL = 7;
-    // The number of held updates that fill the Cinema 2 kiss bar.
-    static constexpr int SIDEGAME_MAX = 400;
+    static constexpr int TASK_TOTAL = TarrowbyAndroid_OfficeBoard::TASK_TOTAL;
 
     enum class Watcher { Walking, Timed };
 
@@ -91,15 +91,13 @@ class TarrowbyAndroid_OfficeIngame : public StateBase {
     void pause(const plat::AppEvent& e) override;
     void resume(const plat::AppEvent& e) override;
 
+    // A task of the board has finished (its host's call).
     void taskDone();
     void achievement_gettingCaught();
     void orla_resetAnimation(int newAnim = -1, bool isKeepCountingNew = true);
     static std::string ingame_timerProcess(int time);
     static std::string addZeroToLeft(const std::string& input, int width);
 
-    void sound_sfx_alert_play();
-    void sound_sfx_alert_stop();
-    void sound_sfx_angry_play();
     void sound_sfx_effect_play();
     void sound_sfx_effect_kiss_play();
     void sound_sfx_kiss_play();
@@ -108,80 +106,50 @@ class TarrowbyAndroid_OfficeIngame : public StateBase {
     plat::Clip* orla_inside() const;
     // Whether the Cinema 2 kiss side game is open now.
     bool sidegame_isOpen() const;
+    // Whether play has ended or been left in the current update.
+    bool hasLeft() const;
+    // The watcher arrived while a task was open.
+    void caughtWhileWorking();
+    // The hold after a catch is over: the game-over screen takes over.
+    void caughtOver();
 
-    // Scene, bottom to top.
+  private:
+    // First, so the parts below can read it while they are built.
+    Table table_;
+
+  public:
+    // Scene, bottom to top: the background with Orla and the watcher, the board, the buttons,
+    // the side game.
     std::unique_ptr<plat::Clip> bg;
-    plat::Container tasks_button_container;
-    std::unique_ptr<plat::Clip> tasks_bg;
-    std::vector<std::unique_ptr<plat::Clip>> tasks_buttons;
-    std::unique_ptr<plat::Clip> tasks_taskbg;
-    plat::Container tasks_container;
+    plat::Clip* orla_mc = nullptr;
+    TarrowbyAndroid_OfficeBoard board;
     std::unique_ptr<plat::Clip> button_sound;
     std::unique_ptr<plat::Clip> button_pause;
-    std::unique_ptr<plat::Clip> sidegame_workprogressbar_mc;
-    std::unique_ptr<plat::Clip> sidegame_pointer;
-    std::unique_ptr<plat::Clip> tasks_buttonClose;
-
-    std::unique_ptr<Music> sound_sfx_alert;
-    std::unique_ptr<Music> sound_sfx_angry;
-
-    // What the board's tasks report to: the task area and taskDone.
-    TaskHostGame tasks_host;
-    std::vector<std::unique_ptr<TaskBase>> tasks_taskList;
+    TarrowbyAndroid_OfficeWatcher watcher;
+    // Cinema 2 only.
+    std::unique_ptr<TarrowbyAndroid_OfficeSideGame> sidegame;
 
     int ingame_state = 0;
     int ingame_isActive = 0;
     int ingame_timecounter = 0;
     int ingame_score = 0;
     int bonus_score = 0;
-    std::vector<int> tasks_state;
-    int tasks_doneTotal = 0;
-    TaskBase* tasks_taskCurrent = nullptr;
-    int tasks_taskCurrentIndex = -1;
-    int supervisor_state = 0;
-    int supervisor_timer = 0;
-    plat::Clip* supervisor_mc = nullptr;
-    plat::Clip* orla_mc = nullptr;
     int orla_currentAnimation = -1;
     bool orla_isKeepCounting = true;
     // Valentine's Day 2015: time to the next splash; kept across games of one visit.
     int sound_sfx_effect_timer = 0;
 
-    // Cinema 2 kiss side game.
-    int sidegame_state = 0;
-    int sidegame_counter = 0;
-    int sidegame_sfx_counter = 750;
-    int sidegame_workprogressbar_current = 0;
-    int sidegame_workprogressbar_end = 0;
-    bool sidegame_workprogressbar_isDone = false;
-
   private:
-    bool hasLeft() const;
-    void openTask(int index);
-    void closeTaskUnbanked();
-    void takeTaskOff();
-    void bankOrCloseTask();
     void handOver();
     void allDone();
     void timeUp();
     void caughtByTap();
-    void caughtWhileWorking();
-    void caughtCommon();
-    void watcherStart();
-    void walkingStep();
-    void timedStep();
-    void caughtStep();
     void ambientStep();
-    void sidegameEnter();
-    void sidegameOpen();
-    void sidegameStep();
-    void sidegameComplete();
-    void sidegameClose();
     void cinemaTaskDone();
     void playFresh(const char* sound);
     Music* minigameMusic() const;
+    plat::Clip* makeScene();
 
-    Table table_;
     // Fresh one-shot sounds (splashes, kisses) kept until they have finished.
     std::vector<std::unique_ptr<Music>> oneShots_;
 };

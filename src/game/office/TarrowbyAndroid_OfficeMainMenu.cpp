@@ -1,8 +1,8 @@
 #include "game/office/TarrowbyAndroid_OfficeMainMenu.h"
 
-#include "game/ScreenClip.h"
 #include "game/Main.h"
 #include "game/MiniGameBase.h"
+#include "game/ScreenClip.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMap.h"

@@ -14,7 +14,8 @@ class TarrowbyAndroid_OfficeMiniGame : public MiniGameBase {
   public:
     static constexpr double MUSIC_VOLUME = 0.5;
 
-    TarrowbyAndroid_OfficeMiniGame(plat::Container* parent, const TarrowbyAndroid_OfficeTables& tables);
+    TarrowbyAndroid_OfficeMiniGame(plat::Container* parent,
+                                   const TarrowbyAndroid_OfficeTables& tables);
     ~TarrowbyAndroid_OfficeMiniGame() override;
     const char* className() const override { return className_; }
 

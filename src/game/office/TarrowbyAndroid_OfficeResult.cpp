@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "game/ScreenClip.h"
 #include "game/Main.h"
 #include "game/MiniGameBase.h"
+#include "game/ScreenClip.h"
+#include "game/Screens.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateEnding.h"
@@ -42,8 +43,8 @@ TarrowbyAndroid_OfficeResult::TarrowbyAndroid_OfficeResult(plat::Container* pare
 
     bg = ScreenClip::make(table.background, "bg", 0, 0);
     buttonSound = ScreenClip::make("ingame_main_buttonsound", "buttonSound", 55 - wp, 55 - hp);
-    buttonHome = ScreenClip::make(table.isCongratulations ? "mainmenu_next" : "mainmenu_home", "buttonHome",
-                          480 + wp / 2, 725 + hp);
+    buttonHome = ScreenClip::make(table.isCongratulations ? "mainmenu_next" : "mainmenu_home",
+                                  "buttonHome", 480 + wp / 2, 725 + hp);
     buttonReplay = ScreenClip::make("mainmenu_replay", "buttonReplay", 300 + wp, 725 + hp);
     buttonPlaymoregames = ScreenClip::make("mainmenu_more", "buttonPlaymoregames", -wp, 665 + hp);
     stars = ScreenClip::make("map_stars", "stars", 170, 295);
@@ -145,8 +146,7 @@ bool TarrowbyAndroid_OfficeResult::mouseUp(int x, int y) {
     }
     if (ScreenClip::hits(buttonReplay, x, y)) {
         Data::sound_sfx_click_play();
-        onExit();
-        if (m && m->state_mainmenu) m->state_mainmenu->onEnter();
+        Screens::change(*this, Screens::sub(&MiniGameBase::state_mainmenu));
         return false;
     }
     if (ScreenClip::hits(buttonPlaymoregames, x, y)) {

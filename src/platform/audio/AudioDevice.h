@@ -26,6 +26,9 @@ class AudioDevice {
     virtual void stop(int voice) = 0;
     virtual void setVolume(int voice, double volume) = 0;
     virtual double positionMs(int voice) const = 0;  // playing position of a live voice, else 0
+    // Started, not stopped and not yet at its end; an ended voice is no longer sounding even
+    // while its completion is still on its way.
+    virtual bool sounding(int voice) const = 0;
     virtual void advance(double ms) = 0;             // simulated clock; others ignore it
     virtual void setMasterMute(bool mute) = 0;       // voices keep running, silently
     virtual int liveVoices() const = 0;              // voices started and not yet ended

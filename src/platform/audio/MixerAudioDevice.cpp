@@ -177,6 +177,11 @@ double MixerAudioDevice::positionMs(int voice) const {
     return std::min(v.durationMs, v.startMs + elapsed);
 }
 
+bool MixerAudioDevice::sounding(int voice) const {
+    int channel = channelOf(voice);
+    return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
 void MixerAudioDevice::setMasterMute(bool mute) {
     muted_ = mute;
     for (int ch = 0; ch < kMaxVoices; ++ch) {

@@ -40,6 +40,8 @@ class MixerAudioDevice : public AudioDevice {
     void setVolume(int voice, double volume) override;
     // Time since the start plus the start offset, clamped to the sound's length.
     double positionMs(int voice) const override;
+    // Until the mixer has played the channel out, before its completion reaches the game thread.
+    bool sounding(int voice) const override;
     void advance(double) override {}
     void setMasterMute(bool mute) override;
     int liveVoices() const override;

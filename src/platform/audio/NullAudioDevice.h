@@ -13,6 +13,7 @@ class NullAudioDevice : public AudioDevice {
     void stop(int) override {}
     void setVolume(int, double) override {}
     double positionMs(int) const override { return 0; }
+    bool sounding(int) const override { return false; }
     void advance(double) override {}
     void setMasterMute(bool) override {}
     int liveVoices() const override { return 0; }

@@ -50,6 +50,11 @@ double SimulatedAudioDevice::positionMs(int voice) const {
     return v ? v->positionMs : 0.0;
 }
 
+bool SimulatedAudioDevice::sounding(int voice) const {
+    const Voice* v = find(voice);
+    return v && !v->ended;
+}
+
 double SimulatedAudioDevice::volume(int voice) const {
     const Voice* v = find(voice);
     return v ? v->volume : 0.0;

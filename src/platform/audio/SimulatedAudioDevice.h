@@ -23,6 +23,7 @@ class SimulatedAudioDevice : public AudioDevice {
     void stop(int voice) override;
     void setVolume(int voice, double volume) override;
     double positionMs(int voice) const override;
+    bool sounding(int voice) const override;
     // Voices that reach their end post their completion, delivered with the next tick's events.
     void advance(double ms) override;
     void setMasterMute(bool mute) override { muted_ = mute; }

@@ -81,6 +81,37 @@ TEST_F(MusicTest, ALoopingSoundStartsAgainAtItsEnd) {
     EXPECT_EQ(started().size(), 2u);
 }
 
+TEST_F(MusicTest, TheDumpListsLiveVoicesInPlayOrderAndAResumeKeepsItsPlace) {
+    auto sounds = [this]() {
+        std::vector<std::string> out;
+        const nlohmann::json d = rt.dump();
+        for (const auto& v : d["voices"]) {
+            if (v["sound"] == "bgm" || v["sound"] == "sfx_done")
+                out.push_back(v["sound"].get<std::string>() + (v["paused"] ? " paused" : ""));
+        }
+        return out;
+    };
+    using V = std::vector<std::string>;
+    Music music("bgm");
+    auto done = std::make_unique<Music>("sfx_done");
+    music.play(true);
+    rt.ticks(3);
+    done->play();
+    music.pause();
+    EXPECT_EQ(sounds(), (V{"bgm paused", "sfx_done"}));
+    music.resume();
+    EXPECT_EQ(sounds(), (V{"bgm", "sfx_done"}));
+    // Played anew it is the newest voice; destroyed while sounding, its voice is gone.
+    music.play(true);
+    music.pause();
+    music.play(false);
+    EXPECT_EQ(sounds(), (V{"sfx_done", "bgm"}));
+    done.reset();
+    EXPECT_EQ(sounds(), (V{"bgm"}));
+    music.stop();
+    EXPECT_EQ(sounds(), V{});
+}
+
 TEST(MusicWithoutAudio, DoesNothing) {
     app::RuntimeConfig cfg;
     cfg.mute = true;

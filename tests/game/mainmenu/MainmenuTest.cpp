@@ -320,6 +320,7 @@ TEST(TermsTexts, EveryBodyHasTheFormOfItsLanguage) {
                                     "Warunki korzystania z usług",
                                     "Условия предоставления услуг",
                                     "Hizmet Şartları"};
+    app::Runtime rt{app::RuntimeConfig{}};  // the texts are read from the assets at launch
     const auto& tos = TarrowbyAndroid_Data::TOS_text;
     ASSERT_EQ(tos.size(), 12u);
     for (int i = 0; i < 12; ++i) {

@@ -44,20 +44,20 @@ TEST(OfficeEndToEnd, EnterOpenCloseAndGetCaughtInEveryOfficeMiniGame) {
         auto& play = dynamic_cast<Ingame&>(*m->state_ingame);
 
         // Opened and closed again before the watcher turns: no catch, nothing banked.
-        tapAt(rt, play.tasks_buttons[c.taskSlot]->name);
-        ASSERT_EQ(play.tasks_taskCurrentIndex, c.taskSlot);
-        TaskBase* task = play.tasks_taskCurrent;
+        tapAt(rt, play.board.tasks_buttons[c.taskSlot]->name);
+        ASSERT_EQ(play.board.tasks_taskCurrentIndex, c.taskSlot);
+        TaskBase* task = play.board.tasks_taskCurrent;
         EXPECT_EQ(dynamic_cast<TaskUnbuilt*>(task) == nullptr, c.built);
-        EXPECT_TRUE(play.tasks_taskbg->visible);
+        EXPECT_TRUE(play.board.tasks_taskbg->visible);
         office::tapAt(rt, "tasks_buttonClose");
-        EXPECT_EQ(play.tasks_taskCurrentIndex, -1);
-        EXPECT_EQ(play.tasks_doneTotal, 0);
+        EXPECT_EQ(play.board.tasks_taskCurrentIndex, -1);
+        EXPECT_EQ(play.board.tasks_doneTotal, 0);
 
         // Left open when he turns to watch: caught while working.
-        tapAt(rt, play.tasks_buttons[c.taskSlot]->name);
+        tapAt(rt, play.board.tasks_buttons[c.taskSlot]->name);
         int n = 0;
-        while (play.supervisor_state != 4 && n++ < 400) rt.tick();
-        ASSERT_EQ(play.supervisor_state, 4);
+        while (play.watcher.supervisor_state != 4 && n++ < 400) rt.tick();
+        ASSERT_EQ(play.watcher.supervisor_state, 4);
         EXPECT_FALSE(task->isOpen());
         const nlohmann::json d = rt.dump();
         int angry = 0;
@@ -75,14 +75,14 @@ TEST(OfficeEndToEnd, UnbuiltSlotsShowTheirNameAndNeverFinish) {
     MiniGameBase* m = TarrowbyAndroid_MiniGameFactory::start(1);
     tapAt(rt, "buttonStart");
     auto& play = dynamic_cast<Ingame&>(*m->state_ingame);
-    tapAt(rt, play.tasks_buttons[6]->name);
+    tapAt(rt, play.board.tasks_buttons[6]->name);
     const nlohmann::json card = rt.find("label");
     bool named = false;
     for (const auto& o : card)
         named |= o.value("text", "") == "TarrowbyAndroid_VDay2015_TaskMaze \u2014 coming soon";
     EXPECT_TRUE(named) << card.dump();
     rt.ticks(40);
-    EXPECT_FALSE(play.tasks_taskCurrent->task_isDone);
+    EXPECT_FALSE(play.board.tasks_taskCurrent->task_isDone);
 }
 
 TEST(OfficeEndToEnd, HomeLeavesForTheMapAndReplayStartsAFreshGame) {
@@ -96,7 +96,7 @@ TEST(OfficeEndToEnd, HomeLeavesForTheMapAndReplayStartsAFreshGame) {
     tapAt(rt, "buttonReplay");
     EXPECT_EQ(play.ingame_isActive, 0);
     EXPECT_EQ(play.ingame_timecounter, 180000 - 40);
-    EXPECT_EQ(play.supervisor_mc->x, -1400 + 8);
+    EXPECT_EQ(play.watcher.supervisor_mc->x, -1400 + 8);
     tapAt(rt, "button_pause");
     tapAt(rt, "buttonHome");
     EXPECT_EQ(m->state, StateBase::STATE_IDLE);

@@ -46,17 +46,17 @@ TEST(WalkingSupervisor, ArrivesWatchesLeavesAndStaysAwayOnTheWorkedTimings) {
         MiniGameBase* m = TarrowbyAndroid_MiniGameFactory::start(w.slot);
         tapAt(rt, "buttonStart");  // the first update of play runs in this tick
         auto& play = dynamic_cast<Ingame&>(*m->state_ingame);
-        EXPECT_EQ(play.supervisor_state, 1);
+        EXPECT_EQ(play.watcher.supervisor_state, 1);
         EXPECT_TRUE(Main::game->state_ui->supervisorwarning_isAdded);
         EXPECT_EQ(until(rt, play, 2), w.arriveUpdates - 1) << w.slot;
-        EXPECT_EQ(play.supervisor_mc->x, w.arriveX);
-        EXPECT_EQ(play.supervisor_mc->currentFrame(), 2);
+        EXPECT_EQ(play.watcher.supervisor_mc->x, w.arriveX);
+        EXPECT_EQ(play.watcher.supervisor_mc->currentFrame(), 2);
         EXPECT_EQ(play.orla_currentAnimation, 1);
         EXPECT_FALSE(play.orla_isKeepCounting);
         EXPECT_EQ(until(rt, play, 3), 77);
         EXPECT_FALSE(Main::game->state_ui->supervisorwarning_isAdded);
         EXPECT_EQ(until(rt, play, 0), w.leaveUpdates) << w.slot;
-        EXPECT_EQ(play.supervisor_mc->x, w.awayX);
+        EXPECT_EQ(play.watcher.supervisor_mc->x, w.awayX);
         const int away = until(rt, play, 1);
         EXPECT_GE(away, 130);
         EXPECT_LE(away, 400);
@@ -78,10 +78,10 @@ TEST(TimedWatcher, WarnsSixtyUpdatesWatchesSeventySevenAndStaysAwayAWhile) {
         EXPECT_LE(away, 460);
         if (slot == 1) {
             // The Valentine's watcher only changes his look; he never walks.
-            EXPECT_EQ(play.supervisor_mc->currentFrame(), 1);
-            EXPECT_EQ(play.supervisor_mc->x, 200);
+            EXPECT_EQ(play.watcher.supervisor_mc->currentFrame(), 1);
+            EXPECT_EQ(play.watcher.supervisor_mc->x, 200);
         } else {
-            EXPECT_EQ(play.supervisor_mc, nullptr);
+            EXPECT_EQ(play.watcher.supervisor_mc, nullptr);
         }
     }
 }
@@ -92,8 +92,8 @@ TEST(OfficeBoard, BanksAtCloseTimeAndTheSeventhWinsAtOnceWithTheBonus) {
     Ingame& play = *m->play;
     ASSERT_EQ(play.ingame_timecounter, 179960);
 
-    tapAt(rt, play.tasks_buttons[0]->name);
-    ASSERT_EQ(play.tasks_taskCurrentIndex, 0);
+    tapAt(rt, play.board.tasks_buttons[0]->name);
+    ASSERT_EQ(play.board.tasks_taskCurrentIndex, 0);
     EXPECT_EQ(m->tasks[0]->entered, 1);
     rt.ticks(5);
     EXPECT_EQ(m->tasks[0]->updates, 6);  // only the open task is updated
@@ -103,29 +103,29 @@ TEST(OfficeBoard, BanksAtCloseTimeAndTheSeventhWinsAtOnceWithTheBonus) {
     const int atClose = play.ingame_timecounter;
     tapAt(rt, "tasks_buttonClose");
     EXPECT_EQ(play.ingame_score, atClose / 100);
-    EXPECT_EQ(play.tasks_state[0], 1);
-    EXPECT_EQ(play.tasks_buttons[0]->currentFrame(), 3);
-    EXPECT_EQ(play.tasks_taskCurrentIndex, -1);
+    EXPECT_EQ(play.board.tasks_state[0], 1);
+    EXPECT_EQ(play.board.tasks_buttons[0]->currentFrame(), 3);
+    EXPECT_EQ(play.board.tasks_taskCurrentIndex, -1);
 
     // A banked button takes no tap; an unfinished task closed is only closed.
-    tapAt(rt, play.tasks_buttons[0]->name);
+    tapAt(rt, play.board.tasks_buttons[0]->name);
     EXPECT_EQ(play.ingame_state, 0);
-    tapAt(rt, play.tasks_buttons[1]->name);
+    tapAt(rt, play.board.tasks_buttons[1]->name);
     tapAt(rt, "tasks_buttonClose");
-    EXPECT_EQ(play.tasks_doneTotal, 1);
-    EXPECT_EQ(play.tasks_state[1], 0);
+    EXPECT_EQ(play.board.tasks_doneTotal, 1);
+    EXPECT_EQ(play.board.tasks_state[1], 0);
 
     for (int i = 1; i < 6; ++i) {
-        tapAt(rt, play.tasks_buttons[i]->name);
+        tapAt(rt, play.board.tasks_buttons[i]->name);
         m->tasks[i]->finish();
         tapAt(rt, "tasks_buttonClose");
     }
-    ASSERT_EQ(play.tasks_doneTotal, 6);
+    ASSERT_EQ(play.board.tasks_doneTotal, 6);
     const int before = play.ingame_score;
-    tapAt(rt, play.tasks_buttons[6]->name);
+    tapAt(rt, play.board.tasks_buttons[6]->name);
     const int left = play.ingame_timecounter;
     m->tasks[6]->finish();  // the seventh banks itself and wins inside this call
-    EXPECT_EQ(play.tasks_doneTotal, 7);
+    EXPECT_EQ(play.board.tasks_doneTotal, 7);
     EXPECT_EQ(play.bonus_score, 7 * (left / 100));
     EXPECT_EQ(play.ingame_score, before + left / 100 + play.bonus_score);
     EXPECT_EQ(Data::ingame_score, play.ingame_score);
@@ -141,7 +141,7 @@ TEST(OfficeBoard, PauseSoundAndBackCloseTheOpenTaskUnbanked) {
     app::Runtime rt{office::config()};
     FakeMiniGame* m = office::startFake(rt, farAwayCandyStore());
     Ingame& play = *m->play;
-    tapAt(rt, play.tasks_buttons[2]->name);
+    tapAt(rt, play.board.tasks_buttons[2]->name);
     tapAt(rt, "button_sound");
     EXPECT_FALSE(Data::sound_isPlaying);
     EXPECT_EQ(m->tasks[2]->soundOff, 1);
@@ -154,19 +154,19 @@ TEST(OfficeBoard, PauseSoundAndBackCloseTheOpenTaskUnbanked) {
     tapAt(rt, "button_pause");
     EXPECT_EQ(play.ingame_isActive, 1);
     EXPECT_EQ(play.ingame_state, 0);
-    EXPECT_EQ(play.tasks_doneTotal, 0);  // a finished task closed by the pause is lost
+    EXPECT_EQ(play.board.tasks_doneTotal, 0);  // a finished task closed by the pause is lost
     const int frozen = play.ingame_timecounter;
     rt.ticks(10);
     EXPECT_EQ(play.ingame_timecounter, frozen);
     tapAt(rt, "buttonStart");
     EXPECT_EQ(play.ingame_isActive, 0);
 
-    tapAt(rt, play.tasks_buttons[3]->name);
+    tapAt(rt, play.board.tasks_buttons[3]->name);
     rt.keyBack();
     rt.tick();
     EXPECT_FALSE(m->tasks[3]->isOpen());
     EXPECT_EQ(office::activeSub(rt), "FakeTitle");
-    EXPECT_EQ(play.supervisor_state, 0);
+    EXPECT_EQ(play.watcher.supervisor_state, 0);
 }
 
 TEST(OfficeCatch, OpenTaskAtArrivalIsCaughtAndMarksItsSlotOnce) {
@@ -174,12 +174,12 @@ TEST(OfficeCatch, OpenTaskAtArrivalIsCaughtAndMarksItsSlotOnce) {
         app::Runtime rt{office::config()};
         FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_VDay2014_Tables::game().ingame);
         Ingame& play = *m->play;
-        tapAt(rt, play.tasks_buttons[2]->name);  // opened while he approaches
+        tapAt(rt, play.board.tasks_buttons[2]->name);  // opened while he approaches
         m->tasks[2]->finish();                   // finished but not closed: still open
         EXPECT_EQ(until(rt, play, 4), 202 - 2);
         EXPECT_EQ(play.ingame_state, 2);
         EXPECT_FALSE(m->tasks[2]->isOpen());
-        EXPECT_EQ(play.supervisor_mc->currentFrame(), 3);
+        EXPECT_EQ(play.watcher.supervisor_mc->currentFrame(), 3);
         EXPECT_EQ(play.orla_mc->currentFrame(), play.orla_mc->totalFrames());
         EXPECT_EQ(Data::achievement_counter[12], 1);
         EXPECT_EQ(Data::achievement_states[12][2], 1);
@@ -200,15 +200,15 @@ TEST(OfficeCatch, ATapWhileHeWatchesCatchesAfterTheClickAndMarksNothing) {
     Ingame& play = *m->play;
     until(rt, play, 2);
     rt.dump();
-    tapAt(rt, play.tasks_buttons[4]->name);
-    EXPECT_EQ(play.supervisor_state, 4);
+    tapAt(rt, play.board.tasks_buttons[4]->name);
+    EXPECT_EQ(play.watcher.supervisor_state, 4);
     EXPECT_EQ(m->tasks[4]->entered, 0);
     const nlohmann::json sounds = rt.dump()["sounds"];
     ASSERT_GE(sounds.size(), 2u);
     EXPECT_EQ(sounds[0], "sfx_click");
     EXPECT_EQ(sounds[1], "sfx_angry_male");
     EXPECT_EQ(Data::achievement_counter[12], 0);
-    tapAt(rt, play.tasks_buttons[5]->name);  // the board takes no tap while caught
+    tapAt(rt, play.board.tasks_buttons[5]->name);  // the board takes no tap while caught
     EXPECT_EQ(m->tasks[5]->entered, 0);
 }
 
@@ -217,7 +217,7 @@ TEST(OfficeCatch, SeventhDistinctTaskCaughtAwardsTheRecord) {
     FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_VDay2014_Tables::game().ingame);
     Data::achievement_states[12] = {1, 1, 1, 1, 1, 1, 0};
     Data::achievement_counter[12] = 6;
-    tapAt(rt, m->play->tasks_buttons[6]->name);
+    tapAt(rt, m->play->board.tasks_buttons[6]->name);
     until(rt, *m->play, 4);
     EXPECT_EQ(Data::achievement_counter[12], 7);
     EXPECT_EQ(Data::achievement_value[12], 1);
@@ -230,13 +230,13 @@ TEST(KissSideGame, HeldUpdatesFillTheBarAcrossWatchesAndWinWithSevenBanked) {
     Ingame& play = *m->play;
     // Seven tasks banked inside the first warning; closing never ends a Cinema 2 game.
     for (int i = 0; i < 7; ++i) {
-        tapAt(rt, play.tasks_buttons[i]->name);
+        tapAt(rt, play.board.tasks_buttons[i]->name);
         m->tasks[i]->finish();
         tapAt(rt, "tasks_buttonClose");
     }
-    ASSERT_EQ(play.tasks_doneTotal, 7);
+    ASSERT_EQ(play.board.tasks_doneTotal, 7);
     EXPECT_EQ(play.ingame_isActive, 0);
-    ASSERT_EQ(play.supervisor_state, 1);
+    ASSERT_EQ(play.watcher.supervisor_state, 1);
 
     int held = 0;
     bool checkedTargets = false;
@@ -244,18 +244,18 @@ TEST(KissSideGame, HeldUpdatesFillTheBarAcrossWatchesAndWinWithSevenBanked) {
     while (play.ingame_isActive == 0) {
         ASSERT_NE(until(rt, play, 2, 600), -1);
         EXPECT_TRUE(play.sidegame_isOpen());
-        EXPECT_FALSE(play.tasks_button_container.visible);
-        EXPECT_TRUE(play.sidegame_workprogressbar_mc->visible);
+        EXPECT_FALSE(play.board.tasks_button_container.visible);
+        EXPECT_TRUE(play.sidegame->sidegame_workprogressbar_mc->visible);
         auto orla = rt.locate("orla");
         ASSERT_TRUE(orla);
         rt.down(orla->x, orla->y);
-        while (play.supervisor_state == 2 && play.ingame_isActive == 0) {
+        while (play.watcher.supervisor_state == 2 && play.ingame_isActive == 0) {
             rt.tick();
-            if (play.sidegame_state == 1) ++held;
+            if (play.sidegame->sidegame_state == 1) ++held;
             if (!checkedTargets && held == 7) {
-                EXPECT_EQ(play.sidegame_workprogressbar_end, 1);
+                EXPECT_EQ(play.sidegame->sidegame_workprogressbar_end, 1);
             } else if (!checkedTargets && held == 8) {
-                EXPECT_EQ(play.sidegame_workprogressbar_end, 2);
+                EXPECT_EQ(play.sidegame->sidegame_workprogressbar_end, 2);
                 checkedTargets = true;
             }
         }
@@ -263,7 +263,7 @@ TEST(KissSideGame, HeldUpdatesFillTheBarAcrossWatchesAndWinWithSevenBanked) {
         rt.tick();
     }
     EXPECT_GE(held, 390);
-    EXPECT_EQ(play.sidegame_counter, 400);
+    EXPECT_EQ(play.sidegame->sidegame_counter, 400);
     EXPECT_GT(countOf(rt.dump()["sounds"], "sfx_kiss"), 6);
     EXPECT_EQ(office::activeSub(rt), "FakeCongratulations");
     EXPECT_EQ(Data::achievement_value[18], 1);
@@ -278,8 +278,8 @@ TEST(KissSideGame, APressOnOrlaWhileLevIsAwayStartsNothing) {
     ASSERT_TRUE(orla);
     rt.down(orla->x, orla->y);
     rt.ticks(5);
-    EXPECT_EQ(m->play->sidegame_state, 0);
-    EXPECT_FALSE(m->play->sidegame_workprogressbar_mc->visible);
+    EXPECT_EQ(m->play->sidegame->sidegame_state, 0);
+    EXPECT_FALSE(m->play->sidegame->sidegame_workprogressbar_mc->visible);
 }
 
 TEST(AmbientSounds, SplashOnTheFirstUpdateThenEvery125AndKissesOnlyInTheWatchedPose) {

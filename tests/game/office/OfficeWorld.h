@@ -103,7 +103,7 @@ inline int until(app::Runtime& rt, const TarrowbyAndroid_OfficeIngame& play, int
                  int limit = 2000) {
     for (int n = 1; n <= limit; ++n) {
         rt.tick();
-        if (play.supervisor_state == phase) return n;
+        if (play.watcher.supervisor_state == phase) return n;
     }
     return -1;
 }

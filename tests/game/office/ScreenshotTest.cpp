@@ -19,12 +19,12 @@ TEST(OfficeScreens, DISABLED_Screenshots) {
         rt.screenshot(std::string("/tmp/h9/ingame_") + names[slot] + ".png");
         auto* play =
             dynamic_cast<TarrowbyAndroid_OfficeIngame*>(Main::game->state_ingame->state_ingame);
-        office::tapAt(rt, play->tasks_buttons[slot == 4 ? 2 : 1]->name);
+        office::tapAt(rt, play->board.tasks_buttons[slot == 4 ? 2 : 1]->name);
         rt.screenshot(std::string("/tmp/h9/open_") + names[slot] + ".png");
         office::tapAt(rt, "tasks_buttonClose");
         rt.ticks(slot == 0 ? 120 : slot == 2 ? 165 : slot == 3 ? 190 : 50);
         rt.screenshot(std::string("/tmp/h9/watch_") + names[slot] + ".png");
-        office::tapAt(rt, play->tasks_buttons[1]->name);
+        office::tapAt(rt, play->board.tasks_buttons[1]->name);
         rt.screenshot(std::string("/tmp/h9/task_") + names[slot] + ".png");
     }
 }
@@ -58,7 +58,7 @@ TEST(OfficeScreens, DISABLED_UnbuiltCard) {
     raw->state_mainmenu->onExit();
     raw->play->onEnter();
     rt.tick();
-    office::tapAt(rt, raw->play->tasks_buttons[3]->name);
+    office::tapAt(rt, raw->play->board.tasks_buttons[3]->name);
     rt.screenshot("/tmp/h9/open_unbuilt.png");
 }
 

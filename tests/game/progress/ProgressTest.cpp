@@ -274,6 +274,7 @@ TEST_F(Awards, ASevenSlotRecordCountsEachTaskOnceAndAwardsOnTheSeventh) {
 }
 
 TEST(ProgressTexts, FollowTheTablesRules) {
+    app::Runtime rt{app::RuntimeConfig{}};  // the texts are read from the assets at launch
     ASSERT_EQ(Data::achievement_text.size(), 20u);
     ASSERT_EQ(Data::achievement_textTitle.size(), 5u);
     for (int p = 0; p < 5; ++p) {

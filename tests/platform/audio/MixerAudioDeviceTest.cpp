@@ -60,6 +60,27 @@ TEST_F(MixerAudio, PlaysAndCompletesOnTheGameThread) {
     EXPECT_EQ(device_->takeStarted(), (std::vector<std::string>{"beep"}));
 }
 
+TEST_F(MixerAudio, AVoicePlayedOutStopsSoundingBeforeItsCompletionArrives) {
+    bool done = false;
+    int voice = device_->play("beep", 0, 0.0, [&]() { done = true; });
+    ASSERT_GT(voice, 0);
+    EXPECT_TRUE(device_->sounding(voice));
+    // No events delivered: the mixer ends the channel on its own thread.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (device_->sounding(voice) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(device_->sounding(voice));
+    EXPECT_FALSE(done);
+    EXPECT_EQ(device_->liveVoices(), 1);
+    ASSERT_TRUE(waitFor([&]() { return done; }));
+
+    int looping = device_->play("beep", 0, 0.0, nullptr, true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));  // past two lengths
+    EXPECT_TRUE(device_->sounding(looping));
+    device_->stop(looping);
+    EXPECT_FALSE(device_->sounding(looping));
+}
+
 TEST_F(MixerAudio, StartOffsetStopAndVoiceLimit) {
     bool stoppedCalled = false;
     int stopped = device_->play("long", 0, 0.2, [&]() { stoppedCalled = true; });

@@ -49,8 +49,10 @@ TEST_F(SimulatedAudio, ALoopingVoiceWrapsAroundAndNeverCompletes) {
     EXPECT_EQ(completions_, 0);
     EXPECT_TRUE(device_.isLive(voice));
     EXPECT_DOUBLE_EQ(device_.positionMs(voice), 20);
+    EXPECT_TRUE(device_.sounding(voice));
     device_.stop(voice);
     EXPECT_FALSE(device_.isLive(voice));
+    EXPECT_FALSE(device_.sounding(voice));
 }
 
 TEST_F(SimulatedAudio, CompletesOnceAfterItsDurationThroughTheQueue) {
@@ -61,9 +63,11 @@ TEST_F(SimulatedAudio, CompletesOnceAfterItsDurationThroughTheQueue) {
     tick();
     EXPECT_EQ(completions_, 0);
     EXPECT_DOUBLE_EQ(device_.positionMs(voice), 80);
+    EXPECT_TRUE(device_.sounding(voice));
     device_.advance(kTick);  // 120 ms: ended, but completions run only when delivered
     EXPECT_EQ(completions_, 0);
     EXPECT_DOUBLE_EQ(device_.positionMs(voice), 100);  // clamped to the length
+    EXPECT_FALSE(device_.sounding(voice));
     events_.deliver();
     EXPECT_EQ(completions_, 1);
     EXPECT_FALSE(device_.isLive(voice));
@@ -158,6 +162,7 @@ TEST(NullAudio, DoesNothing) {
     device.setVolume(1, 0.5);
     device.stop(1);
     EXPECT_DOUBLE_EQ(device.positionMs(1), 0);
+    EXPECT_FALSE(device.sounding(1));
     EXPECT_EQ(device.liveVoices(), 0);
     EXPECT_TRUE(device.takeStarted().empty());
     EXPECT_FALSE(called);

@@ -31,7 +31,7 @@ void reenterMap() {
     Main::game->state_map->onEnter();
 }
 
-TEST(MapReview, TwoEntriesRevealTogetherWithOneSoundAndSaveOnTheSameUpdate) {
+TEST(MapControls, TwoEntriesRevealTogetherWithOneSoundAndSaveOnTheSameUpdate) {
     app::Runtime rt{app::RuntimeConfig{}};
     toMap(rt);
     rt.ticks(100);  // the first reveal's sound has ended
@@ -54,7 +54,7 @@ TEST(MapReview, TwoEntriesRevealTogetherWithOneSoundAndSaveOnTheSameUpdate) {
     EXPECT_EQ(d["stores"]["Achievements"]["map_lock"][6], 2);
 }
 
-TEST(MapReview, SoundButtonTogglesTheMainMusicWithoutAClickAndBackLeavesWithOne) {
+TEST(MapControls, SoundButtonTogglesTheMainMusicWithoutAClickAndBackLeavesWithOne) {
     app::Runtime rt{app::RuntimeConfig{}};
     toMap(rt);
     rt.dump();
@@ -78,7 +78,7 @@ TEST(MapReview, SoundButtonTogglesTheMainMusicWithoutAClickAndBackLeavesWithOne)
     EXPECT_EQ(countOf(rt.dump()["sounds"], "sfx_click"), 1);
 }
 
-TEST(MapReview, AwardsAndUnlockClickAsTheyAreTapped) {
+TEST(MapControls, AwardsAndUnlockClickAsTheyAreTapped) {
     app::Runtime rt{app::RuntimeConfig{}};
     toMap(rt);
     for (const char* button : {"buttonUnlock", "buttonAwards"}) {
@@ -89,7 +89,7 @@ TEST(MapReview, AwardsAndUnlockClickAsTheyAreTapped) {
     }
 }
 
-TEST(StoryReview, StartClicksIntoTheMapAndSoundTogglesSilently) {
+TEST(StoryControls, StartClicksIntoTheMapAndSoundTogglesSilently) {
     app::Runtime rt{app::RuntimeConfig{}};
     rt.ticks(76);
     tapAt(rt, "buttonStart");
@@ -128,7 +128,7 @@ Result& finish(app::Runtime& rt, int slot, int tasksDone, bool won) {
     return dynamic_cast<Result&>(*screen);
 }
 
-TEST(ResultReview, SoundOffKeepsBothMusicsPausedThroughHome) {
+TEST(ResultControls, SoundOffKeepsBothMusicsPausedThroughHome) {
     app::Runtime rt{app::RuntimeConfig{}};
     toMap(rt);
     Result& r = finish(rt, 0, 3, false);
@@ -143,7 +143,7 @@ TEST(ResultReview, SoundOffKeepsBothMusicsPausedThroughHome) {
     EXPECT_FALSE(Data::sound_bgm->isPlaying);
 }
 
-TEST(ResultReview, ReplayKeepsTheMiniGameMusicAndTheMainMusicPaused) {
+TEST(ResultControls, ReplayKeepsTheMiniGameMusicAndTheMainMusicPaused) {
     app::Runtime rt{app::RuntimeConfig{}};
     toMap(rt);
     Result& r = finish(rt, 2, 7, true);
@@ -155,7 +155,7 @@ TEST(ResultReview, ReplayKeepsTheMiniGameMusicAndTheMainMusicPaused) {
     EXPECT_FALSE(Data::sound_bgm->isPlaying);
 }
 
-TEST(ResultReview, InputUnderTheHouseAdvertOrBeganBeforeEntryDoesNothing) {
+TEST(ResultControls, InputUnderTheHouseAdvertOrBeganBeforeEntryDoesNothing) {
     app::Runtime rt{app::RuntimeConfig{}};
     toMap(rt);
     Result& r = finish(rt, 3, 2, false);

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "../tasks/TaskWorld.h"
+#include "TaskWorld.h"
 #include "game/tasks/TaskCounterList.h"
 #include "platform/display/TextField.h"
 
 namespace {
 
-using CounterReview = TaskWorld;
+using CounterList = TaskWorld;
 
 // A counter reduced past 0 is no longer done (no floor), but nothing sends its clip back to the
 // counting frame: only the done frame is ever chosen when a part finishes.
-TEST_F(CounterReview, ACounterReducedPastZeroKeepsItsDoneFrameAndShowsTheCount) {
+TEST_F(CounterList, ACounterReducedPastZeroKeepsItsDoneFrameAndShowsTheCount) {
     TaskCounterList counters;
     counters.add(TaskClickRepeat_ListData("cs_ingame_task_clickrepeat_object0_list", {0, 1}, 1), 0,
                  0);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "../office/OfficeWorld.h"
+#include "OfficeWorld.h"
 #include "game/TarrowbyAndroid_CandyStore/TarrowbyAndroid_CS_Tables.h"
 #include "game/TarrowbyAndroid_Cinema2/TarrowbyAndroid_Cinema2_Tables.h"
 #include "game/TarrowbyAndroid_ValentinesDay2015/TarrowbyAndroid_VDay2015_Tables.h"
@@ -24,8 +24,8 @@ TEST(OfficeBoardArt, EveryButtonSitsInsideTheBoardBacking) {
         office::toMenuAndLeave(rt);
         MiniGameBase* m = TarrowbyAndroid_MiniGameFactory::start(slot);
         auto& play = dynamic_cast<Ingame&>(*m->state_ingame);
-        const plat::Rect board = play.tasks_bg->getBounds(&play.displayContainer);
-        for (const auto& b : play.tasks_buttons) {
+        const plat::Rect board = play.board.tasks_bg->getBounds(&play.displayContainer);
+        for (const auto& b : play.board.tasks_buttons) {
             const plat::Rect r = b->getBounds(&play.displayContainer);
             EXPECT_GE(r.left(), board.left() + 10) << b->name;
             EXPECT_LE(r.right(), board.right() - 10) << b->name;
@@ -36,21 +36,21 @@ TEST(OfficeBoardArt, EveryButtonSitsInsideTheBoardBacking) {
 }
 
 // A task still open on the warning's last update is caught; closed just before it, it is not.
-TEST(OfficeReview, TheWarningsLastUpdateDecidesTheCatch) {
+TEST(OfficeRules, TheWarningsLastUpdateDecidesTheCatch) {
     for (bool closeFirst : {true, false}) {
         app::Runtime rt{office::config()};
         FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_VDay2015_Tables::game().ingame);
         Ingame& play = *m->play;                 // warning update 1 has run
-        tapAt(rt, play.tasks_buttons[1]->name);  // opened, then update 2
+        tapAt(rt, play.board.tasks_buttons[1]->name);  // opened, then update 2
         rt.ticks(57);                            // updates 3 to 59
-        if (closeFirst) rt.tap(play.tasks_buttonClose->x + 20, play.tasks_buttonClose->y + 20);
+        if (closeFirst) rt.tap(play.board.tasks_buttonClose->x + 20, play.board.tasks_buttonClose->y + 20);
         rt.tick();  // update 60, the last of the warning
-        EXPECT_EQ(play.supervisor_state, closeFirst ? 2 : 4) << closeFirst;
+        EXPECT_EQ(play.watcher.supervisor_state, closeFirst ? 2 : 4) << closeFirst;
     }
 }
 
 // Replay keeps the splash count; a pause holds the caught wait, which then runs out after Start.
-TEST(OfficeReview, SplashCountSurvivesReplayAndPauseHoldsTheCaughtWait) {
+TEST(OfficeRules, SplashCountSurvivesReplayAndPauseHoldsTheCaughtWait) {
     app::Runtime rt{office::config()};
     FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_VDay2015_Tables::game().ingame);
     Ingame& play = *m->play;
@@ -64,8 +64,8 @@ TEST(OfficeReview, SplashCountSurvivesReplayAndPauseHoldsTheCaughtWait) {
     EXPECT_EQ(countOf(rt.dump()["sounds"], "sfx_water_splash2"), 1);
 
     until(rt, play, 2);
-    tapAt(rt, play.tasks_buttons[0]->name);  // caught by a tap, then caught update 1
-    ASSERT_EQ(play.supervisor_state, 4);
+    tapAt(rt, play.board.tasks_buttons[0]->name);  // caught by a tap, then caught update 1
+    ASSERT_EQ(play.watcher.supervisor_state, 4);
     rt.ticks(20);
     tapAt(rt, "button_pause");
     rt.ticks(100);
@@ -79,19 +79,19 @@ TEST(OfficeReview, SplashCountSurvivesReplayAndPauseHoldsTheCaughtWait) {
 
 // Deactivating under the pause overlay keeps play paused; activating brings the music and the
 // approach alert back while the overlay still shows.
-TEST(OfficeReview, ActivateUnderThePauseOverlayResumesSoundButNotPlay) {
+TEST(OfficeRules, ActivateUnderThePauseOverlayResumesSoundButNotPlay) {
     app::Runtime rt{office::config()};
     FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_CS_Tables::game().ingame);
     Ingame& play = *m->play;
     tapAt(rt, "button_pause");
-    EXPECT_TRUE(play.sound_sfx_alert->isPlaying);  // the pause leaves the alert on
+    EXPECT_TRUE(play.watcher.sound_sfx_alert->isPlaying);  // the pause leaves the alert on
     rt.deactivate();
     rt.tick();
-    EXPECT_FALSE(play.sound_sfx_alert->isPlaying);
+    EXPECT_FALSE(play.watcher.sound_sfx_alert->isPlaying);
     rt.activate();
     rt.ticks(5);
     EXPECT_EQ(play.ingame_isActive, 1);
-    EXPECT_TRUE(play.sound_sfx_alert->isPlaying);
+    EXPECT_TRUE(play.watcher.sound_sfx_alert->isPlaying);
     const int frozen = play.ingame_timecounter;
     tapAt(rt, "buttonStart");
     EXPECT_EQ(play.ingame_timecounter, frozen - 40);
@@ -99,15 +99,15 @@ TEST(OfficeReview, ActivateUnderThePauseOverlayResumesSoundButNotPlay) {
 
 // A kiss at the press, the next on the 19th held update; letting go leaves the kissing pose,
 // and the watch's end puts the pointer home and the board back.
-TEST(OfficeReview, KissHoldSoundsPoseAndPointer) {
+TEST(OfficeRules, KissHoldSoundsPoseAndPointer) {
     app::Runtime rt{office::config()};
     FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_Cinema2_Tables::game().ingame);
     Ingame& play = *m->play;
     until(rt, play, 2);
     rt.move(100, 900);
     rt.tick();
-    EXPECT_EQ(play.sidegame_pointer->x, 100);
-    EXPECT_EQ(play.sidegame_pointer->y, 900);
+    EXPECT_EQ(play.sidegame->sidegame_pointer->x, 100);
+    EXPECT_EQ(play.sidegame->sidegame_pointer->y, 900);
     auto orla = rt.locate("orla");
     ASSERT_TRUE(orla);
     rt.dump();
@@ -121,14 +121,14 @@ TEST(OfficeReview, KissHoldSoundsPoseAndPointer) {
     EXPECT_EQ(countOf(rt.dump()["sounds"], "sfx_kiss"), 1);
     rt.up(orla->x, orla->y);
     rt.tick();
-    EXPECT_EQ(play.sidegame_state, 0);
+    EXPECT_EQ(play.sidegame->sidegame_state, 0);
     EXPECT_NE(play.orla_currentAnimation, 5);
     until(rt, play, 0);
-    EXPECT_EQ(play.sidegame_pointer->x, 545);
-    EXPECT_EQ(play.sidegame_pointer->y, 500);
-    EXPECT_FALSE(play.sidegame_pointer->visible);
-    EXPECT_TRUE(play.tasks_button_container.visible);
-    EXPECT_EQ(play.sidegame_counter, 19);  // kept for the next watch
+    EXPECT_EQ(play.sidegame->sidegame_pointer->x, 545);
+    EXPECT_EQ(play.sidegame->sidegame_pointer->y, 500);
+    EXPECT_FALSE(play.sidegame->sidegame_pointer->visible);
+    EXPECT_TRUE(play.board.tasks_button_container.visible);
+    EXPECT_EQ(play.sidegame->sidegame_counter, 19);  // kept for the next watch
 }
 
 }  // namespace

@@ -29,12 +29,12 @@ TEST(TaskScreens, DISABLED_Screenshots) {
             dynamic_cast<TarrowbyAndroid_OfficeIngame*>(Main::game->state_ingame->state_ingame);
         const std::string base = std::string("/tmp/r5/") + b.name;
         if (b.eat >= 0) {
-            office::tapAt(rt, play->tasks_buttons[static_cast<size_t>(b.eat)]->name);
+            office::tapAt(rt, play->board.tasks_buttons[static_cast<size_t>(b.eat)]->name);
             rt.ticks(3);
             rt.screenshot(base + "_eat.png");
             office::tapAt(rt, "tasks_buttonClose");
         }
-        office::tapAt(rt, play->tasks_buttons[static_cast<size_t>(b.text)]->name);
+        office::tapAt(rt, play->board.tasks_buttons[static_cast<size_t>(b.text)]->name);
         rt.ticks(3);
         rt.screenshot(base + "_text0.png");
         for (int i = 0; i < 40 && !rt.locate("buttonSend"); ++i) {

@@ -1,26 +1,26 @@
 #include <gtest/gtest.h>
 
-#include "../office/OfficeWorld.h"
+#include "OfficeWorld.h"
 #include "game/TarrowbyAndroid_CandyStore/TarrowbyAndroid_CS_Tables.h"
 #include "game/TarrowbyAndroid_Cinema2/TarrowbyAndroid_Cinema2_Tables.h"
 
 namespace {
 
 // Not part of the suite: writes banked, caught, paused and kissing boards to /tmp/r1.
-TEST(OfficeReviewScreens, DISABLED_Screenshots) {
+TEST(OfficeBoardScreens, DISABLED_Screenshots) {
     {
         app::Runtime rt{office::config()};
         office::FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_CS_Tables::game().ingame);
         TarrowbyAndroid_OfficeIngame& play = *m->play;
         for (int i = 0; i < 3; ++i) {
-            office::tapAt(rt, play.tasks_buttons[i]->name);
+            office::tapAt(rt, play.board.tasks_buttons[i]->name);
             m->tasks[i]->finish();
             office::tapAt(rt, "tasks_buttonClose");
         }
         rt.ticks(30);
         rt.screenshot("/tmp/r1/banked_cs.png");
-        office::tapAt(rt, play.tasks_buttons[4]->name);
-        while (play.supervisor_state != 4) rt.tick();
+        office::tapAt(rt, play.board.tasks_buttons[4]->name);
+        while (play.watcher.supervisor_state != 4) rt.tick();
         rt.ticks(5);
         rt.screenshot("/tmp/r1/caught_cs.png");
         office::tapAt(rt, "button_pause");
@@ -32,7 +32,7 @@ TEST(OfficeReviewScreens, DISABLED_Screenshots) {
         office::FakeMiniGame* m =
             office::startFake(rt, TarrowbyAndroid_Cinema2_Tables::game().ingame);
         TarrowbyAndroid_OfficeIngame& play = *m->play;
-        while (play.supervisor_state != 2) rt.tick();
+        while (play.watcher.supervisor_state != 2) rt.tick();
         auto orla = rt.locate("orla");
         rt.down(orla->x, orla->y);
         rt.ticks(60);

@@ -1,0 +1,30 @@
+// The floor of a windowed cold start: a bare SDL program that opens a window and a renderer the
+// way the game does, clears and presents one frame, and exits. The start-up benchmark runs it
+// beside the game so the two are measured in the same conditions.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    int w = 540, h = 960;
+    if (argc > 1 && std::sscanf(argv[1], "%dx%d", &w, &h) != 2) return 2;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
+    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          w, h, SDL_WINDOW_SHOWN);
+    if (!window) return 1;
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) return 1;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+    }
+    SDL_SetRenderDrawColor(r, 0xff, 0x7a, 0xb8, 0xff);
+    SDL_RenderClear(r);
+    SDL_RenderPresent(r);
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
