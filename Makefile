@@ -1,27 +1,37 @@
-# `make run` sets up, builds and starts the game; `make test` sets up, builds and runs every
-# test, then the tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# `make run` sets up, builds the game alone and starts it; `make test` sets up, builds and runs
+# every test, then the tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# `make install PREFIX=...` installs the game (default /usr/local).
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 ARGS       ?=
+PREFIX     ?= /usr/local
 # Empty: CMake's own default (warnings are errors in a git checkout). `make test` always stops on
 # warnings; WERROR=OFF lets another compiler's false alarms pass in `make run`.
 WERROR     ?=
 WERROR_FLAG = $(if $(WERROR),-DTARROWBY_WERROR=$(WERROR))
 
-.PHONY: all setup build run test test-fast asan bench format format-check clean
+.PHONY: all setup configure build run install test test-fast asan bench format format-check clean
 
 all: build
 
 setup:
 	@bash scripts/setup.sh
 
-build: setup
+configure: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR_FLAG)
+
+build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
-run: build
+# Only what the game needs: no tests, no benchmarks.
+run: configure
+	cmake --build $(BUILD) -j$(JOBS) --target tarrowby
 	$(BUILD)/tarrowby $(ARGS)
+
+install: configure
+	cmake --build $(BUILD) -j$(JOBS) --target tarrowby
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 test-fast: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)

@@ -123,7 +123,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
 std::string helpText() {
     return R"(tarrowby [options]
   --headless            no window and no audio device; renders only for screenshots
-  --size WxH            the screen in pixels (default 540x960 windowed, 640x960 headless)
+  --size WxH            the screen in pixels (default: windowed, the largest
+                        portrait window that fits the display; 640x960 headless)
   --data-dir DIR        where progress is kept (default: the player's data directory)
   --seed N              seed of every random draw
   --device-mode on|off  touch input and device services (default on)

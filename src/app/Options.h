@@ -10,7 +10,7 @@ namespace app {
 // The command line of the executable.
 struct Options {
     bool headless = false;
-    int width = 0;  // 0: the mode's default (540x960 windowed, 640x960 headless)
+    int width = 0;  // 0: the mode's default (fitted to the display windowed, 640x960 headless)
     int height = 0;
     std::string dataDir;  // empty: the player's data directory
     std::uint64_t seed = 0;
@@ -25,8 +25,9 @@ struct Options {
     std::optional<std::int64_t> localTimeMs;  // the local clock at the first tick
     std::vector<std::string> installedApps;   // what the desktop app lookup reports as installed
 
-    int screenWidth() const { return width > 0 ? width : (headless ? 640 : 540); }
-    int screenHeight() const { return height > 0 ? height : 960; }
+    // 0 x 0 windowed without --size: the window fits the display.
+    int screenWidth() const { return width > 0 ? width : (headless ? 640 : 0); }
+    int screenHeight() const { return height > 0 ? height : (headless ? 960 : 0); }
 };
 
 // Parses argv; on a malformed command line returns nullopt and sets error.

@@ -6,12 +6,17 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <thread>
 
+#include "app/AlertPanel.h"
+#include "app/DataDir.h"
+#include "app/GameWindow.h"
 #include "game/Main.h"
 #include "game/Music.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StatePreloader.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
 #include "platform/CallLog.h"
 #include "platform/EventQueue.h"
@@ -30,6 +35,7 @@
 #include "platform/library/SoundLibrary.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/RenderShapeSource.h"
+#include "platform/render/RasterPool.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/DesktopAlertService.h"
 #include "platform/services/DesktopLinkService.h"
@@ -48,10 +54,13 @@ constexpr double kTickMs = 40;
 
 std::string assetDir() {
     if (const char* env = std::getenv("TARROWBY_ASSETS")) return env;
-    // Next to the executable first (an installed build), then the build tree's copy.
+    // An installed game's own prefix first, then next to the executable, then the build tree's
+    // copy.
     if (char* base = SDL_GetBasePath()) {
         std::string b = base;
         SDL_free(base);
+        fs::path installed = (fs::path(b) / TARROWBY_INSTALLED_ASSETS).lexically_normal();
+        if (fs::exists(installed / "library")) return installed.string();
         if (fs::exists(b + "assets/library")) return b + "assets";
     }
     return TARROWBY_ASSET_DIR;
@@ -100,6 +109,9 @@ struct Runtime::Impl {
     std::unique_ptr<plat::InputMapper> input;
     plat::RenderShapeSource shapes;
     SDL_Window* window = nullptr;
+    // Windowed only: frames are rasterised beside the game. Made before the renderer, so the
+    // first frame's art is under way while the window's renderer starts.
+    std::unique_ptr<plat::RasterPool> rasters;
     std::unique_ptr<plat::Renderer> renderer;
     plat::Platform platform;
     std::unique_ptr<Main> main;
@@ -107,6 +119,7 @@ struct Runtime::Impl {
     std::int64_t clockBase = 0;
     bool sdlVideo = false;
     plat::DesktopLinkService* desktopLinks = nullptr;  // set when the desktop services run
+    std::unique_ptr<AlertPanel> alertPanel;            // windowed runs of the desktop services
 
     void postRaw(const plat::RawInput& raw) {
         for (const plat::InputEvent& e : input->map(raw)) {
@@ -115,6 +128,8 @@ struct Runtime::Impl {
     }
 
     void deliver(const plat::InputEvent& e) {
+        // An open alert is modal: its panel takes the pointer and the keys.
+        if (alertPanel && alertPanel->handle(e)) return;
         switch (e.kind) {
             case plat::InputEvent::Move:
                 main->pointerMove(e.x, e.y);
@@ -141,13 +156,18 @@ struct Runtime::Impl {
             case plat::InputEvent::Quit:
                 services.quit->quit();
                 break;
+            case plat::InputEvent::Wheel:
+                stage.dispatchWheel(e.lines);
+                break;
         }
     }
 
     plat::Renderer& ensureRenderer() {
         if (!renderer) {
-            if (window)
+            if (window) {
                 renderer = plat::Renderer::createForWindow(window);
+                if (renderer) renderer->setRasterPool(rasters.get());
+            }
             else
                 renderer =
                     plat::Renderer::createHeadless(stage.screenWidth(), stage.screenHeight());
@@ -168,9 +188,15 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw StartupError(std::string("cannot open a window: ") + SDL_GetError());
         m.sdlVideo = true;
-        m.window = SDL_CreateWindow("Tarrowby", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    config.width, config.height, SDL_WINDOW_SHOWN);
-        if (!m.window) throw StartupError(std::string("cannot open a window: ") + SDL_GetError());
+        std::string error;
+        m.window =
+            GameWindow::open(config.width, config.height, assetDir() + "/icon/tarrowby.svg", error);
+        if (!m.window) throw StartupError(error);
+        // The screen margins come from the window's size at start; a later resize only scales
+        // the picture.
+        int w = 0, h = 0;
+        GameWindow::size(m.window, w, h);
+        m.stage.setScreenSize(w, h);
     }
 
     loadLibraries(m.sounds);
@@ -181,24 +207,43 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
         m.audio = std::make_unique<plat::SimulatedAudioDevice>(m.sounds, m.events);
     } else {
         auto mixer = std::make_unique<plat::MixerAudioDevice>(m.sounds, m.events);
-        if (mixer->hasAudio())
+        if (mixer->hasAudio()) {
             m.audio = std::move(mixer);
-        else
+        } else {
+            std::clog << "tarrowby: no audio device; playing without sound\n";
             m.audio = std::make_unique<plat::NullAudioDevice>();
+        }
     }
 
     m.dataDir = config.dataDir;
+    auto temporaryDataDir = [&m] {
+        std::string tmpl = (fs::temp_directory_path() / "tarrowby-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) throw StartupError("cannot make a temporary data folder");
+        m.dataDir = tmpl;
+        m.ownsDataDir = true;
+    };
     if (m.dataDir.empty()) {
         if (config.headless) {
-            std::string tmpl = (fs::temp_directory_path() / "tarrowby-XXXXXX").string();
-            if (!mkdtemp(tmpl.data())) throw StartupError("cannot make a temporary data folder");
-            m.dataDir = tmpl;
-            m.ownsDataDir = true;
-        } else if (char* pref = SDL_GetPrefPath("Plumfield", "Tarrowby")) {
-            m.dataDir = pref;
-            SDL_free(pref);
+            temporaryDataDir();
         } else {
-            m.dataDir = ".";
+            // SDL makes the folder; it answers nothing when it cannot.
+            std::string problem;
+            std::string pref;
+            if (char* p = SDL_GetPrefPath("Plumfield", "Tarrowby")) {
+                pref = p;
+                SDL_free(p);
+                std::string why = DataDir::problem(pref);
+                if (!why.empty()) problem = "the data folder " + pref + " " + why;
+            } else {
+                problem = std::string("no data folder can be made (") + SDL_GetError() + ")";
+            }
+            if (!problem.empty()) {
+                // The game still plays, from a scratch folder that goes at exit.
+                std::cerr << "tarrowby: warning: " << problem << "; progress will not be kept\n";
+                temporaryDataDir();
+            } else {
+                m.dataDir = pref;
+            }
         }
     }
     std::error_code ec;
@@ -211,9 +256,10 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
     else
         m.services = plat::Services::desktop(m.events, m.calls, m.db.get(),
                                              plat::DesktopServiceOptions{config.installedApps, {}});
-    if (m.window)
-        if (auto* alert = dynamic_cast<plat::DesktopAlertService*>(m.services.alert.get()))
-            alert->setParentWindow(m.window);
+    if (auto* alert = dynamic_cast<plat::DesktopAlertService*>(m.services.alert.get())) {
+        alert->setWindowed(m.window != nullptr);
+        if (m.window) m.alertPanel = std::make_unique<AlertPanel>(m.stage, *alert);
+    }
     m.desktopLinks = dynamic_cast<plat::DesktopLinkService*>(m.services.links.get());
     m.input = std::make_unique<plat::InputMapper>(m.stage, config.deviceMode);
     plat::ShapeSource::install(&m.shapes);
@@ -239,10 +285,16 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
         using namespace std::chrono;
         return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     };
+    // Warming runs on the pool only: a headless run renders just for screenshots, and must not
+    // pay for screens it will never draw.
     m.platform.warm = [this](const char* symbol) {
         Impl& i = *impl_;
-        if (i.renderer && plat::Library::global().has(symbol))
-            i.renderer->warmSymbol(plat::Library::global(), symbol, i.stage.pixelScale());
+        if (i.renderer && i.rasters && plat::Library::global().has(symbol))
+            i.renderer->warmSymbol(plat::Library::global(), symbol, 1.0);
+    };
+    m.platform.warmTree = [this](const plat::DisplayObject& tree) {
+        Impl& i = *impl_;
+        if (i.renderer && i.rasters) i.renderer->warmTree(tree);
     };
 
     TarrowbyAndroid_Data::resetRun();
@@ -253,7 +305,14 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
         TarrowbyAndroid_Data::HOUSEADS_HOST = host;
     }
     m.main = std::make_unique<Main>(m.platform);
-    if (m.window) m.ensureRenderer();
+    if (m.window) {
+        m.rasters = std::make_unique<plat::RasterPool>();
+        // The splash is the first frame: its art is rasterised while the renderer starts.
+        if (Main::game && Main::game->state_preloader)
+            plat::Renderer::prefetchTree(*m.rasters, Main::game->state_preloader->displayContainer,
+                                         m.stage.pixelScale());
+        m.ensureRenderer();
+    }
 }
 
 Runtime::~Runtime() {
@@ -282,6 +341,7 @@ void Runtime::tick() {
     m.events.deliver();
     m.stage.advanceSelfPlaying();
     m.main->frame();
+    if (m.alertPanel) m.alertPanel->sync();
     // Finished browser launchers are collected without ever blocking the frame.
     if (m.desktopLinks) m.desktopLinks->reapChildren();
 }
@@ -343,6 +403,13 @@ std::optional<plat::Point> Runtime::locate(const std::string& name) {
     if (!o) return std::nullopt;
     plat::Rect b = o->getBounds();
     return plat::Point{b.x + b.width / 2, b.y + b.height / 2};
+}
+
+void Runtime::wheel(int notches) {
+    plat::RawInput r{};
+    r.kind = plat::RawInput::Wheel;
+    r.notches = notches;
+    impl_->postRaw(r);
 }
 
 void Runtime::keyBack() {
@@ -461,8 +528,16 @@ const std::string& Runtime::dataDir() const {
 void Runtime::sdlEvent(const void* ev) {
     int w = 0, h = 0;
     if (impl_->window) SDL_GetWindowSize(impl_->window, &w, &h);
-    if (auto r = plat::InputMapper::fromSdl(*static_cast<const SDL_Event*>(ev), w, h))
-        impl_->postRaw(*r);
+    auto r = plat::InputMapper::fromSdl(*static_cast<const SDL_Event*>(ev), w, h);
+    if (!r) return;
+    if (impl_->window) {
+        // Window points -> the stage's pixels, through the letterbox of a resized window.
+        plat::Point p = GameWindow::toStage(impl_->window, r->px, r->py, impl_->stage.screenWidth(),
+                                            impl_->stage.screenHeight());
+        r->px = p.x;
+        r->py = p.y;
+    }
+    impl_->postRaw(*r);
 }
 
 }  // namespace app

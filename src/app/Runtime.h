@@ -64,6 +64,8 @@ public:
     // Centre of the bounds of the topmost on-stage object with that instance name, or else made
     // from the library symbol of that name; nullopt when there is none.
     std::optional<plat::Point> locate(const std::string& name);
+    // Mouse-wheel notches, positive away from the player.
+    void wheel(int notches);
     void keyBack();
     void deactivate();
     void activate();

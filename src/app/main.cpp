@@ -6,6 +6,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/DataDir.h"
 #include "app/Options.h"
 #include "app/Runtime.h"
 #include "app/ScriptRunner.h"
@@ -64,6 +65,14 @@ int run(int argc, char** argv) {
     if (opts->help) {
         std::cout << app::helpText() << "\nService events:\n" << plat::ServiceEvents::help();
         return 0;
+    }
+
+    if (!opts->dataDir.empty()) {
+        std::string problem = app::DataDir::problem(opts->dataDir);
+        if (!problem.empty()) {
+            std::cerr << "tarrowby: --data-dir " << opts->dataDir << ": " << problem << "\n";
+            return 2;
+        }
     }
 
     app::RuntimeConfig cfg;

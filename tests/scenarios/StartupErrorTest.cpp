@@ -20,18 +20,17 @@ struct Outcome {
     std::string err;
 };
 
-Outcome run(const std::string& env, const std::string& args) {
+Outcome run(const std::string& env, const std::string& args, bool windowed = false) {
     // ctest runs each case as its own process, side by side: every run writes its own file.
     static int runs = 0;
     fs::path errFile =
         fs::path(TARROWBY_BINARY_DIR) / "scenario-out" /
         ("startup-error-" + std::to_string(::getpid()) + "-" + std::to_string(++runs) + ".txt");
     fs::create_directories(errFile.parent_path());
-    std::string cmd = env +
-                      " '" TARROWBY_BINARY_DIR
-                      "/tarrowby' --headless --house-ads "
-                      "http://127.0.0.1:9 " +
-                      args + " >/dev/null 2>'" + errFile.string() + "'";
+    std::string cmd =
+        env + (windowed ? " ASAN_OPTIONS=detect_leaks=0 xvfb-run -a" : "") +
+        " '" TARROWBY_BINARY_DIR "/tarrowby' " + (windowed ? "--device-mode off" : "--headless") +
+        " --house-ads http://127.0.0.1:9 " + args + " >/dev/null 2>'" + errFile.string() + "'";
     int st = std::system(cmd.c_str());
     std::ifstream in(errFile);
     std::stringstream ss;
@@ -112,3 +111,55 @@ TEST(StartupErrors, BadCommandLinesAndScriptLinesStopWithStatusTwo) {
 }
 
 }  // namespace
+
+TEST(StartupErrors, ADataDirThatCannotKeepProgressStopsWithOneLineAndStatusTwo) {
+    fs::path base =
+        fs::path(TARROWBY_BINARY_DIR) / "scenario-out" / ("bad-data-" + std::to_string(::getpid()));
+    fs::remove_all(base);
+    fs::create_directories(base);
+    fs::path file = base / "a-file";
+    std::ofstream(file) << "not a folder";
+    // The superuser writes through permission bits; a folder of the process table it cannot.
+    fs::path locked = base / "locked";
+    fs::create_directories(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    if (::geteuid() == 0) locked = "/proc/1";
+    const std::pair<fs::path, std::string> cases[] = {
+        {file, "not a folder"},
+        {file / "inside", "cannot be made"},
+        {locked, "cannot be written"},
+    };
+    for (const auto& [dir, says] : cases) {
+        Outcome r = run("", "--data-dir '" + dir.string() + "' --frames 1");
+        EXPECT_EQ(r.status, 2) << dir;
+        EXPECT_NE(r.err.find("--data-dir " + dir.string() + ": " + says), std::string::npos)
+            << dir << ": " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    fs::permissions(base / "locked", fs::perms::owner_all);
+    fs::remove_all(base);
+}
+
+TEST(StartupErrors, AWindowWithoutAWritableDataFolderOrASoundDeviceSaysSoInOneLineEach) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+    fs::path base =
+        fs::path(TARROWBY_BINARY_DIR) / "scenario-out" / ("no-data-" + std::to_string(::getpid()));
+    fs::remove_all(base);
+    fs::create_directories(base);
+    std::ofstream(base / "a-file") << "not a folder";
+    // The player's data folder would be made under a file; the game plays on and says so.
+    Outcome r =
+        run("XDG_DATA_HOME='" + (base / "a-file").string() + "'", "--mute --frames 5", true);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("warning:"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("progress will not be kept"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+
+    // A sound device that does not exist: one line of ours, none of the sound libraries'.
+    r = run("SDL_AUDIODRIVER=alsa AUDIODEV=tarrowby-no-such-device",
+            "--data-dir '" + (base / "data").string() + "' --frames 5", true);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("no audio device"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    fs::remove_all(base);
+}

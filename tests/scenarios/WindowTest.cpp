@@ -1,34 +1,125 @@
-// One real-window run under Xvfb: the desktop loop opens a window, runs past the splash into the
-// main menu and writes what the window showed. Mouse mode, so no native prompt waits for an answer.
+// Real-window runs under Xvfb: the desktop loop opens a window sized to the display, runs past
+// the splash into the main menu and writes what the window showed.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
-TEST(Window, RunsUnderXvfbAndShowsAFrame) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
-    fs::path out = fs::path(TARROWBY_BINARY_DIR) / "scenario-out" / "window.png";
-    fs::create_directories(out.parent_path());
-    fs::remove(out);
-    // The display's own libraries (D-Bus, the GL driver) keep allocations to the end of the
-    // process; leak checking stays on for every run of ours but this one.
-    std::string cmd =
-        "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 800x1100x24' '" TARROWBY_BINARY_DIR
-        "/tarrowby' --mute --device-mode off --house-ads http://127.0.0.1:9 --data-dir '" +
-        out.parent_path().string() + "/window-data' --frames 90 --screenshot '" + out.string() +
-        "'";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    ASSERT_TRUE(fs::exists(out));
-    // A PNG whose header says 540 x 960, the default window.
-    std::ifstream in(out, std::ios::binary);
-    unsigned char h[24];
+namespace {
+
+bool haveXvfb() {
+    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+}
+
+fs::path outDir() {
+    fs::path d = fs::path(TARROWBY_BINARY_DIR) / "scenario-out";
+    fs::create_directories(d);
+    return d;
+}
+
+// The display's own libraries (D-Bus, the GL driver) keep allocations to the end of the
+// process; leak checking stays on for every run of ours but the windowed ones.
+std::string xvfb(const std::string& screen) {
+    return "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 " + screen + "x24' ";
+}
+
+int status(int st) {
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+// Width and height from a PNG's header.
+std::pair<int, int> pngSize(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char h[24] = {};
     in.read(reinterpret_cast<char*>(h), 24);
-    ASSERT_EQ(h[1], 'P');
+    if (h[1] != 'P') return {0, 0};
     auto be32 = [&](int o) { return (h[o] << 24) | (h[o + 1] << 16) | (h[o + 2] << 8) | h[o + 3]; };
-    EXPECT_EQ(be32(16), 540);
-    EXPECT_EQ(be32(20), 960);
+    return {be32(16), be32(20)};
+}
+
+}  // namespace
+
+TEST(Window, OpensTheLargestPortraitWindowTheDisplayHoldsAndShowsAFrame) {
+    if (!haveXvfb()) GTEST_SKIP() << "no xvfb-run";
+    struct Case {
+        const char* screen;
+        int w, h;
+    } cases[] = {
+        {"800x1100", 640, 960},  // room to spare: the design size
+        {"1024x768", 512, 768},  // a landscape display: the height decides
+        {"600x1400", 600, 900},  // a narrow display: the width decides
+    };
+    for (const Case& c : cases) {
+        fs::path out = outDir() / ("window-" + std::string(c.screen) + ".png");
+        fs::remove(out);
+        std::string cmd = xvfb(c.screen) +
+                          "'" TARROWBY_BINARY_DIR
+                          "/tarrowby' --mute --device-mode off --house-ads "
+                          "http://127.0.0.1:9 --data-dir '" +
+                          (outDir() / "window-data").string() + "' --frames 90 --screenshot '" +
+                          out.string() + "'";
+        ASSERT_EQ(status(std::system(cmd.c_str())), 0) << c.screen;
+        EXPECT_EQ(pngSize(out), std::make_pair(c.w, c.h)) << c.screen;
+    }
+}
+
+TEST(Window, SizeStillSetsTheScreenExactly) {
+    if (!haveXvfb()) GTEST_SKIP() << "no xvfb-run";
+    fs::path out = outDir() / "window-size.png";
+    fs::remove(out);
+    std::string cmd = xvfb("800x1100") +
+                      "'" TARROWBY_BINARY_DIR
+                      "/tarrowby' --mute --device-mode off --size 540x960 "
+                      "--house-ads http://127.0.0.1:9 --data-dir '" +
+                      (outDir() / "window-data").string() + "' --frames 10 --screenshot '" +
+                      out.string() + "'";
+    ASSERT_EQ(status(std::system(cmd.c_str())), 0);
+    EXPECT_EQ(pngSize(out), std::make_pair(540, 960));
+}
+
+TEST(Window, ThePromptIsAPanelInTheWindowAndAClickOnYesAnswersIt) {
+    if (!haveXvfb()) GTEST_SKIP() << "no xvfb-run";
+    // A stand-in browser launcher that notes what it was asked to open.
+    fs::path bin = outDir() / "window-alert-bin";
+    fs::remove_all(bin);
+    fs::create_directories(bin);
+    fs::path opened = bin / "opened.txt";
+    {
+        std::ofstream launcher(bin / "xdg-open");
+        launcher << "#!/bin/sh\necho \"$@\" >> '" << opened.string() << "'\n";
+    }
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    fs::path script = bin / "alert.script";
+    {
+        std::ofstream out(script);
+        // Past the splash the main menu asks; the menu keeps running under the panel.
+        out << "frames 100\nfind alert_yes\nframes 25\nfind alert_yes\ntap @alert_yes\nframes 3\n"
+               "find alert_panel\n";
+    }
+    fs::path log = bin / "out.txt";
+    std::string cmd =
+        "PATH='" + bin.string() + "':\"$PATH\" " + xvfb("800x1100") +
+        "'" TARROWBY_BINARY_DIR "/tarrowby' --mute --house-ads http://127.0.0.1:9 --data-dir '" +
+        (bin / "data").string() + "' --script '" + script.string() + "' >'" + log.string() + "'";
+    ASSERT_EQ(status(std::system(cmd.c_str())), 0);
+    std::ifstream in(log);
+    std::vector<std::string> finds;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] == '[') finds.push_back(line);
+    ASSERT_EQ(finds.size(), 3u);
+    EXPECT_NE(finds[0].find("\"visible\":true"), std::string::npos) << finds[0];
+    EXPECT_EQ(finds[1], finds[0]) << "still waiting, a second later";
+    EXPECT_EQ(finds[2], "[]") << "the panel is gone once answered";
+    std::ifstream o(opened);
+    std::string url;
+    std::getline(o, url);
+    EXPECT_EQ(url.rfind("https://play.google.com/store/apps/details?id=", 0), 0u) << url;
 }

@@ -75,7 +75,10 @@ TarrowbyAndroid_StateMainmenu::TarrowbyAndroid_StateMainmenu(plat::Container* pa
     buildTermsWindow();
 }
 
-TarrowbyAndroid_StateMainmenu::~TarrowbyAndroid_StateMainmenu() = default;
+TarrowbyAndroid_StateMainmenu::~TarrowbyAndroid_StateMainmenu() {
+    if (Main::hasPlatform() && Main::platform().stage)
+        Main::platform().stage->removeWheelListener(this);
+}
 
 void TarrowbyAndroid_StateMainmenu::buildTermsWindow() {
     toswindow_container.name = "toswindow_container";
@@ -274,12 +277,15 @@ void TarrowbyAndroid_StateMainmenu::toswindow_open() {
     toswindow_chooseLanguage(0);
     toswindow_scrollYCurrent = 1;
     displayContainer.addChild(&toswindow_container);
+    if (plat::Stage* stage = Main::platform().stage)
+        stage->addWheelListener(this, [this](int lines) { toswindow_wheel(lines); });
 }
 
 void TarrowbyAndroid_StateMainmenu::toswindow_close() {
     toswindow_isOpen = false;
     toswindow_isScrolling = false;
     displayContainer.removeChild(&toswindow_container);
+    if (plat::Stage* stage = Main::platform().stage) stage->removeWheelListener(this);
 }
 
 void TarrowbyAndroid_StateMainmenu::toswindow_chooseLanguage(int i) {
@@ -304,6 +310,15 @@ void TarrowbyAndroid_StateMainmenu::toswindow_dragUpdate() {
     toswindow_setScrollV(toswindow_scrollYCurrent + static_cast<int>(std::floor(lines + 0.5)));
 }
 
+void TarrowbyAndroid_StateMainmenu::toswindow_wheel(int lines) {
+    if (state != STATE_ACTIVE || !toswindow_isOpen || toswindow_isScrolling) return;
+    if (TarrowbyAndroid_Data::houseadverts_interstatial_isActive) return;
+    const plat::Stage* stage = Main::platform().stage;
+    if (!stage || !toswindow_text->hitTestPoint(stage->mouseX, stage->mouseY)) return;
+    toswindow_setScrollV(toswindow_scrollV() - lines);
+    toswindow_scrollYCurrent = toswindow_scrollV();
+}
+
 void TarrowbyAndroid_StateMainmenu::toswindow_dragEnd() {
     toswindow_isScrolling = false;
     toswindow_scrollYCurrent = toswindow_scrollV();
@@ -315,6 +330,7 @@ void TarrowbyAndroid_StateMainmenu::toswindow_reset() {
     toswindow_scrollYCurrent = 1;
     toswindow_setScrollV(1);
     displayContainer.removeChild(&toswindow_container);
+    if (plat::Stage* stage = Main::platform().stage) stage->removeWheelListener(this);
 }
 
 int TarrowbyAndroid_StateMainmenu::toswindow_scrollV() const {

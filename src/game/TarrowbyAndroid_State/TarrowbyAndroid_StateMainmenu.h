@@ -70,6 +70,8 @@ class TarrowbyAndroid_StateMainmenu : public StateBase {
     void toswindow_dragStart(int x, int y);
     void toswindow_dragUpdate();
     void toswindow_dragEnd();
+    // The mouse wheel over the text scrolls the body as a drag of those lines would.
+    void toswindow_wheel(int lines);
     void toswindow_reset();
 
     // The body's first visible line (from 1) and the last line that can stand first.

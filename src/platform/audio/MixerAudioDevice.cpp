@@ -2,15 +2,47 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/EventQueue.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/library/SoundLibrary.h"
 
 namespace plat {
+
+namespace {
+
+// The system's sound libraries print their own diagnostics to standard error while a device is
+// looked for; a machine without one would greet the player with a screen of them. They are
+// dropped while the device opens, and the caller says in one line what it means.
+class QuietStderr {
+  public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+  private:
+    int saved_ = -1;
+};
+
+}  // namespace
 
 std::mutex MixerAudioDevice::instanceMutex_;
 MixerAudioDevice* MixerAudioDevice::instance_ = nullptr;
@@ -24,6 +56,7 @@ MixerAudioDevice::MixerAudioDevice(const SoundLibrary& sounds, EventQueue& event
             return;
         }
     }
+    QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error_ = SDL_GetError();
         return;

@@ -35,6 +35,25 @@ Rect Stage::visibleDesignRect() const {
     return {tl.x, tl.y, br.x - tl.x, br.y - tl.y};
 }
 
+void Stage::addWheelListener(const void* owner, WheelListener listener) {
+    removeWheelListener(owner);
+    wheelListeners_.emplace_back(owner, std::move(listener));
+}
+
+void Stage::removeWheelListener(const void* owner) {
+    std::erase_if(wheelListeners_, [owner](const auto& l) { return l.first == owner; });
+}
+
+void Stage::dispatchWheel(int lines) {
+    // A listener may remove itself or others while it hears the wheel.
+    auto listeners = wheelListeners_;
+    for (auto& [owner, fn] : listeners) {
+        bool still = std::any_of(wheelListeners_.begin(), wheelListeners_.end(),
+                                 [o = owner](const auto& l) { return l.first == o; });
+        if (still && fn) fn(lines);
+    }
+}
+
 void Stage::beginTick() { ++Clip::currentTick; }
 
 void Stage::advanceSelfPlaying() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "platform/display/Container.h"
 
 namespace plat {
@@ -27,6 +30,13 @@ class Stage : public Container {
     double mouseX = 0;
     double mouseY = 0;
 
+    // The mouse wheel, heard by whoever listens on the stage (a scrolling text, say): lines to
+    // scroll back toward the start, negative onward. One listener per owner.
+    using WheelListener = std::function<void(int lines)>;
+    void addWheelListener(const void* owner, WheelListener listener);
+    void removeWheelListener(const void* owner);
+    void dispatchWheel(int lines);
+
     // Raises the tick counter; called first in every tick, before any event of the tick is
     // delivered, so a jump made anywhere in a tick shows its frame for the rest of that tick.
     void beginTick();
@@ -36,6 +46,7 @@ class Stage : public Container {
     const char* kind() const override { return "stage"; }
 
   private:
+    std::vector<std::pair<const void*, WheelListener>> wheelListeners_;
     int screenW_ = 640, screenH_ = 960;
     double pixelScale_ = 1, offsetX_ = 0, offsetY_ = 0;
 };

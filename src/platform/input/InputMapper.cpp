@@ -117,6 +117,11 @@ std::vector<InputEvent> InputMapper::map(const RawInput& raw) {
         case RawInput::Quit:
             out.push_back({InputEvent::Quit, 0, 0, 0, false});
             break;
+        case RawInput::Wheel:
+            if (raw.notches == 0) break;
+            out.push_back(at(InputEvent::Wheel));
+            out.back().lines = raw.notches * kLinesPerNotch;
+            break;
     }
     return out;
 }
@@ -167,6 +172,14 @@ std::optional<RawInput> InputMapper::fromSdl(const SDL_Event& e, int windowW, in
         case SDL_QUIT:
             r.kind = RawInput::Quit;
             return r;
+        case SDL_MOUSEWHEEL: {
+            // Some systems report the wheel turned the other way round ("natural" scrolling).
+            int y = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+            if (y == 0) return std::nullopt;
+            r.kind = RawInput::Wheel;
+            r.notches = y;
+            return r;
+        }
         default:
             return std::nullopt;
     }

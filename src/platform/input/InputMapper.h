@@ -21,6 +21,9 @@ class InputMapper {
     // The stage gives the pixel-to-design mapping and keeps the pointer position.
     InputMapper(Stage& stage, bool deviceMode) : stage_(stage), deviceMode_(deviceMode) {}
 
+    // Lines a wheel notch scrolls, as desktops scroll text.
+    static constexpr int kLinesPerNotch = 3;
+
     bool deviceMode() const { return deviceMode_; }
     // The passes one raw event makes, in order; also moves the stage's pointer (mouseX/mouseY).
     std::vector<InputEvent> map(const RawInput& raw);

@@ -16,13 +16,15 @@ struct RawInput {
         KeyDown,
         FocusLost,
         FocusGained,
-        Quit
+        Quit,
+        Wheel
     };
     Kind kind = MouseMove;
     double px = 0;  // pixels
     double py = 0;
     int key = 0;              // SDL keycode, for KeyDown
     std::int64_t finger = 0;  // which finger, for the Finger kinds
+    int notches = 0;          // for Wheel: positive away from the player (scrolls up)
 };
 
 }  // namespace plat

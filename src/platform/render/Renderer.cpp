@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -17,7 +18,9 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
+#include "platform/render/RasterPool.h"
 #include "platform/render/SvgRasterizer.h"
+#include "platform/render/WindowFit.h"
 
 namespace plat {
 
@@ -33,6 +36,9 @@ constexpr double kMinObjectScale = 1.0 / 64;
 constexpr int kMaxTextPixelSize = 400;
 // Frames above this many pixels get a half-resolution draft first when drafts are allowed.
 constexpr double kDraftPixels = 1.5 * 1024 * 1024;
+// The longest side of a rasterised frame; the same for every renderer, so rasters made before a
+// renderer exists (or for another one) have the keys it will look for.
+constexpr double kMaxFrameSide = 4096;
 
 // Where a local box lands on screen, as SDL can draw it: a rectangle rotated about its centre,
 // mirrored by flips. Nested non-uniform scales with rotation can shear, which SDL cannot draw;
@@ -168,12 +174,13 @@ int Renderer::outputHeight() const {
 }
 
 double Renderer::currentPixelScale() const {
-    if (pixelScale_ > 0) return pixelScale_;
+    if (pixelScale_ > 0) return pixelScale_ * outputScale_;
     return std::min(outputWidth() / Stage::kDesignWidth, outputHeight() / Stage::kDesignHeight);
 }
 
 void Renderer::render(const Stage& stage) {
     cache_->beginFrame();
+    uploadFinished();
     refinedThisFrame_ = false;
     stats_.draws = 0;
     pixelScale_ = stage.pixelScale();
@@ -181,8 +188,21 @@ void Renderer::render(const Stage& stage) {
     SDL_SetRenderDrawColor(renderer_, (background_ >> 16) & 0xff, (background_ >> 8) & 0xff,
                            background_ & 0xff, 0xff);
     SDL_RenderClear(renderer_);
-    Matrix root{pixelScale_, 0, 0, pixelScale_, stage.offsetX(), stage.offsetY()};
+    // A window resized away from the stage's shape shows the whole picture between bands; the
+    // bleed art beyond the stage stays out of the bands.
+    Letterbox lb = WindowFit::letterbox(outW_, outH_, stage.screenWidth(), stage.screenHeight());
+    outputScale_ = lb.scale;
+    bool banded = lb.width < outW_ - 0.5 || lb.height < outH_ - 0.5;
+    if (banded) {
+        SDL_Rect clip{static_cast<int>(std::lround(lb.x)), static_cast<int>(std::lround(lb.y)),
+                      static_cast<int>(std::lround(lb.width)),
+                      static_cast<int>(std::lround(lb.height))};
+        SDL_RenderSetClipRect(renderer_, &clip);
+    }
+    double ps = pixelScale_ * lb.scale;
+    Matrix root{ps, 0, 0, ps, lb.x + stage.offsetX() * lb.scale, lb.y + stage.offsetY() * lb.scale};
     drawChildren(stage, root, 1.0);
+    if (banded) SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderFlush(renderer_);
 }
 
@@ -228,9 +248,9 @@ void Renderer::drawObject(const DisplayObject& obj, const Matrix& parent, double
     }
 }
 
-double Renderer::cappedScale(double ts, double width, double height) const {
+double Renderer::cappedScale(double ts, double width, double height) {
     if (width <= 0 || height <= 0) return ts;
-    double side = static_cast<double>(maxTextureSide_);
+    const double side = kMaxFrameSide;
     ts = std::min({ts, side / width, side / height});
     double pixels = width * height * ts * ts;
     if (pixels > kMaxTexturePixels) ts *= std::sqrt(kMaxTexturePixels / pixels);
@@ -265,30 +285,21 @@ SDL_Texture* Renderer::makeTexture(SDL_Surface* surface, bool scratch) {
     return t;
 }
 
-const TextureCache::Entry* Renderer::frameEntry(const std::shared_ptr<const Symbol>& symbol,
-                                                int frame, double ts) {
+TextureCache::Entry& Renderer::storeFrame(const TextureCache::Key& key,
+                                          const std::shared_ptr<const Symbol>& symbol, double ts,
+                                          SDL_Surface* raster, int rw, int rh, bool draft) {
     const Symbol& s = *symbol;
-    int f = drawingFrame(s, frame);
-    TextureCache::Key key{TextureCache::Kind::Frame, &s, static_cast<std::uint64_t>(f),
-                          std::bit_cast<std::uint64_t>(ts)};
-    bool refining = false;
-    if (TextureCache::Entry* e = cache_->find(key)) {
-        refining = e->draft && (!draftsAllowed_ || !refinedThisFrame_);
-        if (!e->owner.expired() && !refining) return e;
-        if (refining && draftsAllowed_) refinedThisFrame_ = true;
-    }
     TextureCache::Entry e;
     e.owner = symbol;
     e.hasOwner = true;
-    int w = std::max(1, static_cast<int>(std::lround(s.width * ts)));
-    int h = std::max(1, static_cast<int>(std::lround(s.height * ts)));
-    e.draft = !refining && draftsAllowed_ && static_cast<double>(w) * h > kDraftPixels;
+    e.draft = draft;
+    const int w = std::max(1, static_cast<int>(std::lround(s.width * ts)));
+    const int h = std::max(1, static_cast<int>(std::lround(s.height * ts)));
     Rect box = s.drawingBox();
     // The texture spans whole pixels; its box is widened to match, so a frame drawn at its own
     // bucket maps one texel to one screen pixel.
     e.local = {box.x, box.y, w / ts, h / ts};
-    const int rw = e.draft ? std::max(1, w / 2) : w, rh = e.draft ? std::max(1, h / 2) : h;
-    if (SDL_Surface* raster = SvgRasterizer::rasterize(s.frameSvg(f), rw, rh)) {
+    if (raster) {
         e.texture = makeTexture(raster, true);
         SDL_FreeSurface(raster);
     }
@@ -297,14 +308,78 @@ const TextureCache::Entry* Renderer::frameEntry(const std::shared_ptr<const Symb
         e.height = rh;
         e.bytes = static_cast<std::size_t>(rw) * rh * 4;
     }
+    return cache_->insert(key, std::move(e));
+}
+
+const TextureCache::Entry* Renderer::frameEntry(const std::shared_ptr<const Symbol>& symbol,
+                                                int frame, double ts) {
+    const Symbol& s = *symbol;
+    int f = drawingFrame(s, frame);
+    TextureCache::Key key{TextureCache::Kind::Frame, &s, static_cast<std::uint64_t>(f),
+                          std::bit_cast<std::uint64_t>(ts)};
+    const int w = std::max(1, static_cast<int>(std::lround(s.width * ts)));
+    const int h = std::max(1, static_cast<int>(std::lround(s.height * ts)));
+    const bool big = static_cast<double>(w) * h > kDraftPixels;
+    RasterPool::Raster r;
+    bool refining = false;
+    if (TextureCache::Entry* e = cache_->find(key)) {
+        if (!e->owner.expired() && !e->draft) return e;
+        if (!e->owner.expired() && pool_) {
+            // A draft stands until its worker has the full raster; then it is swapped in.
+            if (draftsAllowed_ && !pool_->finished(key) && pool_->known(key)) return e;
+            if (pool_->take(key, r)) {
+                ++stats_.uploads;
+                return &storeFrame(key, symbol, ts, r.surface, r.width, r.height, false);
+            }
+        }
+        refining = e->draft && (!draftsAllowed_ || !refinedThisFrame_);
+        if (!e->owner.expired() && !refining) return e;
+        if (refining && draftsAllowed_) refinedThisFrame_ = true;
+    }
+    if (pool_ && !refining) {
+        if (draftsAllowed_ && big && !pool_->finished(key) && !pool_->running(key)) {
+            // Not ready: the worker makes the full raster while a quick draft stands in.
+            pool_->submit(key, symbol, f, w, h, true);
+            const int rw = std::max(1, w / 2), rh = std::max(1, h / 2);
+            ++stats_.frameRasters;
+            return &storeFrame(key, symbol, ts, SvgRasterizer::rasterize(s.frameSvg(f), rw, rh), rw,
+                               rh, true);
+        }
+        if (pool_->take(key, r)) {
+            ++stats_.uploads;
+            return &storeFrame(key, symbol, ts, r.surface, r.width, r.height, false);
+        }
+    }
+    const bool draft = !refining && draftsAllowed_ && big && !pool_;
+    const int rw = draft ? std::max(1, w / 2) : w, rh = draft ? std::max(1, h / 2) : h;
     ++stats_.frameRasters;
-    return &cache_->insert(key, std::move(e));
+    return &storeFrame(key, symbol, ts, SvgRasterizer::rasterize(s.frameSvg(f), rw, rh), rw, rh,
+                       draft);
+}
+
+void Renderer::uploadFinished() {
+    if (!pool_) return;
+    using clock = std::chrono::steady_clock;
+    const auto until = clock::now() + std::chrono::milliseconds(6);
+    while (clock::now() < until) {
+        auto done = pool_->takeFinished(1);
+        if (done.empty()) return;
+        auto& [key, r] = done.front();
+        TextureCache::Entry* have = cache_->find(key);
+        if (!r.symbol || (have && !have->draft)) {
+            if (r.surface) SDL_FreeSurface(r.surface);
+            continue;
+        }
+        ++stats_.uploads;
+        storeFrame(key, r.symbol, std::bit_cast<double>(key.b), r.surface, r.width, r.height,
+                   false);
+    }
 }
 
 void Renderer::drawFrame(const Clip& clip, const Matrix& m, double alpha) {
     const Symbol& s = clip.symbol();
     if (s.width <= 0 || s.height <= 0 || !s.drawsFrame(clip.currentFrame())) return;
-    double ps = pixelScale_ > 0 ? pixelScale_ : 1.0;
+    double ps = pixelScale_ > 0 ? pixelScale_ * outputScale_ : 1.0;
     double ts = bucketScale(ps, screenScale(m) / ps);
     if (ts <= 0) return;
     ts = cappedScale(ts, s.width, s.height);
@@ -346,7 +421,7 @@ void Renderer::drawText(const TextField& field, const Matrix& m, double alpha) {
     if (lines.empty() || field.text().empty()) return;
     const TextFormat& fmt = field.format();
     if (!(fmt.size > 0)) return;
-    double ps = pixelScale_ > 0 ? pixelScale_ : 1.0;
+    double ps = pixelScale_ > 0 ? pixelScale_ * outputScale_ : 1.0;
     double ts = bucketScale(ps, screenScale(m) / ps);
     int pixelSize = std::clamp(static_cast<int>(std::lround(fmt.size * ts)), 0, kMaxTextPixelSize);
     if (pixelSize < 1) return;
@@ -481,7 +556,18 @@ void Renderer::warm(const std::shared_ptr<const Symbol>& symbol, int frame, doub
     if (cache_->bytes() >= cache_->budget()) return;
     double ts = bucketScale(currentPixelScale(), scale);
     if (ts <= 0) return;
-    frameEntry(symbol, frame, cappedScale(ts, symbol->width, symbol->height));
+    ts = cappedScale(ts, symbol->width, symbol->height);
+    if (!pool_) {
+        frameEntry(symbol, frame, ts);
+        return;
+    }
+    const int f = drawingFrame(*symbol, frame);
+    TextureCache::Key key{TextureCache::Kind::Frame, symbol.get(), static_cast<std::uint64_t>(f),
+                          std::bit_cast<std::uint64_t>(ts)};
+    if (TextureCache::Entry* e = cache_->find(key); e && !e->draft) return;
+    const int w = std::max(1, static_cast<int>(std::lround(symbol->width * ts)));
+    const int h = std::max(1, static_cast<int>(std::lround(symbol->height * ts)));
+    pool_->submit(key, symbol, f, w, h);
 }
 
 void Renderer::warm(const Symbol& symbol, double pixelScale) {
@@ -496,6 +582,56 @@ void Renderer::warm(const Symbol& symbol, double pixelScale) {
         last = d;
         warm(owned, d, 1.0);
     }
+}
+
+namespace {
+
+// Every distinct drawn frame of every clip of a tree, with the object scale it is drawn at.
+template <typename Fn>
+void eachTreeFrame(const DisplayObject& root, double scale, Fn fn) {
+    auto visit = [&](auto& self, const DisplayObject& o, double sc, int depth) -> void {
+        if (depth > 32) return;
+        if (auto* clip = dynamic_cast<const Clip*>(&o)) {
+            auto sym = clip->symbolPtr();
+            if (sym && sym->width > 0 && sym->height > 0 && !sym->svg.empty()) {
+                int last = 0;
+                for (int f = 1; f <= sym->frames; ++f) {
+                    int d = drawingFrame(*sym, f);
+                    if (d == last || !sym->drawsFrame(f)) continue;
+                    last = d;
+                    fn(sym, d, sc);
+                }
+            }
+        }
+        if (auto* c = dynamic_cast<const Container*>(&o))
+            for (const DisplayObject* child : c->children())
+                if (child)
+                    self(self, *child,
+                         sc * std::max(std::fabs(child->scaleX), std::fabs(child->scaleY)),
+                         depth + 1);
+    };
+    visit(visit, root, scale * std::max(std::fabs(root.scaleX), std::fabs(root.scaleY)), 0);
+}
+
+}  // namespace
+
+void Renderer::prefetchTree(RasterPool& pool, const DisplayObject& root, double pixelScale) {
+    eachTreeFrame(root, 1.0, [&](const std::shared_ptr<const Symbol>& sym, int f, double sc) {
+        double ts = bucketScale(pixelScale, sc);
+        if (ts <= 0) return;
+        ts = cappedScale(ts, sym->width, sym->height);
+        TextureCache::Key key{TextureCache::Kind::Frame, sym.get(), static_cast<std::uint64_t>(f),
+                              std::bit_cast<std::uint64_t>(ts)};
+        const int w = std::max(1, static_cast<int>(std::lround(sym->width * ts)));
+        const int h = std::max(1, static_cast<int>(std::lround(sym->height * ts)));
+        pool.submit(key, sym, f, w, h);
+    });
+}
+
+void Renderer::warmTree(const DisplayObject& root, double scale) {
+    eachTreeFrame(root, scale, [&](const std::shared_ptr<const Symbol>& sym, int f, double sc) {
+        warm(sym, f, sc);
+    });
 }
 
 void Renderer::warmSymbol(const Library& library, const std::string& name, double scale) {

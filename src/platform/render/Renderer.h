@@ -19,6 +19,7 @@ class Container;
 class DisplayObject;
 class Library;
 class Picture;
+class RasterPool;
 class Stage;
 class TextField;
 struct Symbol;
@@ -47,21 +48,35 @@ class Renderer {
     // resolution and refined in a later frame (one refinement a frame), so a screen's first
     // frame appears without waiting for every big drawing. Screenshots render without drafts.
     void setDraftsAllowed(bool allowed) { draftsAllowed_ = allowed; }
+    // With a pool, warming and the refinement of drafts happen on its worker threads; what they
+    // finish is made into textures a few at a time at the start of each render. Without one,
+    // everything is rasterised in place (headless runs, for repeatable screenshots).
+    void setRasterPool(RasterPool* pool) { pool_ = pool; }
+    RasterPool* rasterPool() const { return pool_; }
     // Shows the composed frame in the window (no-op headless).
     void present();
     // Writes the last composed frame as PNG. In a window, call it before present().
     bool saveScreenshot(const std::string& path);
 
     // Pre-rasterises one frame of a symbol at an object scale (1 = drawn at its own size on
-    // the stage), so the first screen that shows it does not pay for it. Stops once the cache
-    // is full.
+    // the stage), so the first screen that shows it does not pay for it: queued on the pool
+    // when there is one, else done at once. Stops once the cache (or the pool's budget) is full.
     void warm(const std::shared_ptr<const Symbol>& symbol, int frame, double scale = 1.0);
     // Every distinct frame of a symbol of the global library, drawn at its own size on a stage
     // of that pixel scale.
     void warm(const Symbol& symbol, double pixelScale);
     // Every distinct frame of a library symbol and of the clips it places.
     void warmSymbol(const Library& library, const std::string& name, double scale = 1.0);
+    // Every distinct frame of every clip in a display tree, each at the scale it is drawn at
+    // below the tree's root (the root itself drawn at `scale` times its own size).
+    void warmTree(const DisplayObject& root, double scale = 1.0);
+    // The same before any renderer exists (the first frame's art, while the window's renderer
+    // is being made): queues the tree's frames on the pool for a stage of that pixel scale.
+    static void prefetchTree(RasterPool& pool, const DisplayObject& root, double pixelScale);
 
+    // Output pixels per stage pixel in the last render: 1 headless, more on a HiDPI or enlarged
+    // window.
+    double outputScale() const { return outputScale_; }
     int outputWidth() const;
     int outputHeight() const;
     bool isHeadless() const { return surface_ != nullptr; }
@@ -75,6 +90,7 @@ class Renderer {
         std::uint64_t textRenders = 0;     // text fields rendered to textures, ever
         std::uint64_t pictureUploads = 0;  // pictures turned into textures, ever
         std::uint64_t draws = 0;           // textured quads in the last render
+        std::uint64_t uploads = 0;         // worker rasters made into textures, ever
     };
     const Stats& stats() const { return stats_; }
 
@@ -96,7 +112,14 @@ class Renderer {
 
     const TextureCache::Entry* frameEntry(const std::shared_ptr<const Symbol>& symbol, int frame,
                                           double textureScale);
-    double cappedScale(double textureScale, double width, double height) const;
+    // A frame's cache entry from a raster of rw x rh pixels (a draft when smaller than the
+    // frame's full size at ts); frees the raster.
+    TextureCache::Entry& storeFrame(const TextureCache::Key& key,
+                                    const std::shared_ptr<const Symbol>& symbol, double ts,
+                                    SDL_Surface* raster, int rw, int rh, bool draft);
+    // Makes textures of rasters the pool has finished, within a small time budget.
+    void uploadFinished();
+    static double cappedScale(double textureScale, double width, double height);
     double currentPixelScale() const;
     // A blending texture of the surface; nullptr on failure. A scratch surface may be
     // rewritten on the way. Frees nothing.
@@ -105,8 +128,10 @@ class Renderer {
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // owned, headless only
     std::unique_ptr<TextureCache> cache_;
+    RasterPool* pool_ = nullptr;
     std::uint32_t background_ = 0x000000;
     double pixelScale_ = 0;  // of the last rendered stage; 0 before the first
+    double outputScale_ = 1;
     int maxTextureSide_ = 4096;
     int outW_ = 0, outH_ = 0;  // output size, read once per render
     Stats stats_;

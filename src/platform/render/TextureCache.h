@@ -28,6 +28,9 @@ class TextureCache {
         std::uint64_t b = 0;
         bool operator==(const Key&) const = default;
     };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
     struct Entry {
         SDL_Texture* texture =
             nullptr;                // nullptr: nothing to draw (remembered so it is not retried)
@@ -71,9 +74,6 @@ class TextureCache {
     std::size_t size() const { return map_.size(); }
 
   private:
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const;
-    };
     struct Slot {
         Entry entry;
         std::list<Key>::iterator lru;

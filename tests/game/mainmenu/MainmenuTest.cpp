@@ -258,6 +258,33 @@ TEST_F(TermsWindow, DragsScrollByWholeLinesRoundingHalvesUpAndStayInRange) {
               text.boxHeight() + 0.5);
 }
 
+TEST_F(TermsWindow, TheWheelOverTheTextScrollsThreeLinesANotchAndStaysInRange) {
+    auto wheel = [&](int notches) {
+        rt_->wheel(notches);
+        rt_->tick();
+    };
+    rt_->move(300, 600);
+    wheel(-1);  // toward the player: onward through the body
+    EXPECT_EQ(line(), 4);
+    wheel(-2);
+    EXPECT_EQ(line(), 10);
+    wheel(1);
+    EXPECT_EQ(line(), 7);
+    wheel(5);
+    EXPECT_EQ(line(), 1);
+    wheel(-1000);
+    EXPECT_EQ(line(), menu().toswindow_maxScrollV());
+    wheel(1000);
+    // A drag goes on from where the wheel left the body.
+    wheel(-1);
+    drag(600, 590);
+    EXPECT_EQ(line(), 5);
+    // Away from the text the wheel scrolls nothing.
+    rt_->move(300, 100);
+    wheel(-1);
+    EXPECT_EQ(line(), 5);
+}
+
 TEST_F(TermsWindow, WhileOpenPressesMakeNoSparkleAndADragEndNeverPressesAButton) {
     rt_->ticks(20);  // the Terms button's own sparkle has played out
     ASSERT_TRUE(menu().effects_mc.empty());

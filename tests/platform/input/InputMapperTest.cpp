@@ -179,3 +179,35 @@ TEST(InputMapperSdl, FingersBecomePixelsAndOnlyWhatTheGameReadsIsKept) {
 }
 
 }  // namespace
+
+TEST(InputMapperSdl, AWheelNotchScrollsThreeLinesEitherWayRoundAtThePointer) {
+    plat::Stage stage;
+    stage.setScreenSize(640, 960);
+    plat::InputMapper mapper(stage, true);
+    mapper.map({RawInput::MouseMove, 100, 200});
+    struct Case {
+        int y;
+        Uint32 direction;
+        int lines;
+    } cases[] = {{1, SDL_MOUSEWHEEL_NORMAL, 3},
+                 {-2, SDL_MOUSEWHEEL_NORMAL, -6},
+                 {1, SDL_MOUSEWHEEL_FLIPPED, -3}};
+    for (const Case& c : cases) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = c.y;
+        e.wheel.direction = c.direction;
+        auto r = plat::InputMapper::fromSdl(e, 640, 960);
+        ASSERT_TRUE(r);
+        auto out = mapper.map(*r);
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0].kind, plat::InputEvent::Wheel);
+        EXPECT_EQ(out[0].lines, c.lines);
+        EXPECT_EQ(out[0].x, 100);
+        EXPECT_EQ(out[0].y, 200);
+    }
+    SDL_Event sideways{};
+    sideways.type = SDL_MOUSEWHEEL;
+    sideways.wheel.x = 1;
+    EXPECT_FALSE(plat::InputMapper::fromSdl(sideways, 640, 960));
+}

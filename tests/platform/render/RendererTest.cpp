@@ -124,6 +124,37 @@ TEST_F(RendererTest, StageMappingLetterboxesAndDrawsBeyondTheDesignArea) {
     EXPECT_EQ(px(70, 160).r, 0);  // 40 units end at pixel 67.5
 }
 
+TEST_F(RendererTest, AResizedWindowScalesTheStageBetweenBandsKeepingItsShape) {
+    // The stage keeps its start-up 540 x 960; the output grew to 1200 x 1200 (a wider, taller
+    // window): the picture is 675 x 1200 (1.25 output pixels a stage pixel), centred across.
+    stage.setScreenSize(540, 960);
+    renderer = Renderer::createHeadless(1200, 1200);
+    ASSERT_NE(renderer, nullptr);
+    lib.add([] {
+        Symbol s;
+        s.name = "bleed";
+        s.width = 2000;
+        s.height = 2000;
+        s.svg = {rendertest::rectSvg(2000, 2000, "#00ff00")};
+        return s;
+    }());
+    add("bleed", -700, -700);  // far past the design area on every side
+    add("red", 0, 0);
+    renderer->render(stage);
+    EXPECT_DOUBLE_EQ(renderer->outputScale(), 1.25);
+    SDL_Surface* out = renderer->surface();
+    EXPECT_EQ(pixelAt(out, 260, 600).g, 0) << "the band left of the picture stays clear";
+    EXPECT_EQ(pixelAt(out, 940, 600).g, 0) << "the band right of the picture stays clear";
+    EXPECT_EQ(pixelAt(out, 270, 600).g, 255);
+    EXPECT_EQ(pixelAt(out, 930, 600).g, 255);
+    // The design area starts 262.5 pixels across and 75 x 1.25 down; 40 x 20 units at
+    // 0.84375 x 1.25 reach to 304.7 across and 114.8 down.
+    EXPECT_EQ(pixelAt(out, 265, 100).r, 255);
+    EXPECT_EQ(pixelAt(out, 300, 100).r, 255);
+    EXPECT_EQ(pixelAt(out, 308, 100).r, 0);
+    EXPECT_EQ(pixelAt(out, 265, 90).r, 0);
+}
+
 TEST_F(RendererTest, FramesOfAKeyframedSymbolDrawDifferently) {
     Symbol bar;
     bar.name = "bar";

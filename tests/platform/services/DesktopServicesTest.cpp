@@ -9,6 +9,7 @@
 
 #include "platform/CallLog.h"
 #include "platform/EventQueue.h"
+#include "platform/services/DesktopAlertService.h"
 #include "platform/services/DesktopAnalyticsService.h"
 #include "platform/services/DesktopAppLookupService.h"
 #include "platform/services/DesktopLinkService.h"
@@ -190,3 +191,36 @@ TEST(DesktopPersistence, ViewsAndRemindersAreKeptInTheDatabase) {
 }
 
 }  // namespace
+
+TEST(DesktopAlert, WaitsForTheWindowsAnswerNewestFirstAndAnswersNoWithoutAWindow) {
+    plat::EventQueue events;
+    plat::CallLog calls;
+    plat::DesktopAlertService alert(events, calls);
+    std::vector<std::string> heard;
+    auto note = [&](const char* who) {
+        return
+            [&heard, who](bool yes) { heard.push_back(std::string(who) + (yes ? " yes" : " no")); };
+    };
+
+    EXPECT_FALSE(alert.isAvailable());
+    alert.show("t", "m", "Yes", "No", note("headless"));
+    EXPECT_EQ(alert.current(), nullptr);
+    events.deliver();
+    EXPECT_EQ(heard, std::vector<std::string>{"headless no"});
+
+    alert.setWindowed(true);
+    EXPECT_TRUE(alert.isAvailable());
+    alert.show("first", "m1", "Sure", "Nope", note("first"));
+    alert.show("second", "m2", "Sure", "Nope", note("second"));
+    ASSERT_NE(alert.current(), nullptr);
+    EXPECT_EQ(alert.current()->title, "second");
+    EXPECT_EQ(alert.current()->yesLabel, "Sure");
+    events.deliver();
+    EXPECT_EQ(heard.size(), 1u) << "nothing answers before the player does";
+    EXPECT_TRUE(alert.answer(true));
+    EXPECT_EQ(alert.current()->title, "first");
+    EXPECT_TRUE(alert.answer(false));
+    EXPECT_FALSE(alert.answer(true));
+    events.deliver();
+    EXPECT_EQ(heard, (std::vector<std::string>{"headless no", "second yes", "first no"}));
+}

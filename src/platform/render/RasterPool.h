@@ -1,0 +1,91 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/TextureCache.h"
+
+struct SDL_Surface;
+
+namespace plat {
+
+struct Symbol;
+
+// Rasterises symbol frames on worker threads, so a frame's SVG is turned into pixels beside the
+// game instead of inside a frame. The render thread asks for rasters by cache key, takes the
+// finished ones and makes the textures itself (textures belong to the render thread).
+class RasterPool {
+  public:
+    using Key = TextureCache::Key;
+
+    // A raster as a worker left it: the surface (nullptr when the drawing did not rasterise)
+    // and its size in pixels.
+    struct Raster {
+        SDL_Surface* surface = nullptr;
+        int width = 0, height = 0;
+        std::shared_ptr<const Symbol> symbol;
+    };
+
+    // threads 0: one fewer than the machine's cores, at least one.
+    explicit RasterPool(unsigned threads = 0);
+    ~RasterPool();
+    RasterPool(const RasterPool&) = delete;
+    RasterPool& operator=(const RasterPool&) = delete;
+
+    // Queues frame `frame` of the symbol at w x h pixels under `key`, unless that key is queued,
+    // running or finished already, or the rasters waiting to be taken already fill the budget.
+    // `urgent` puts it (or moves it) at the head of the queue.
+    bool submit(const Key& key, std::shared_ptr<const Symbol> symbol, int frame, int w, int h,
+                bool urgent = false);
+    // Whether the key is queued, running or finished and not yet taken.
+    bool known(const Key& key) const;
+    bool running(const Key& key) const;
+    bool finished(const Key& key) const;
+    // The raster of a key, handed over to the caller (who frees the surface). A queued job is
+    // run on the calling thread at once; a running one is waited for. false when unknown.
+    bool take(const Key& key, Raster& out);
+    // Finished rasters, oldest first, at most `max` of them, handed over to the caller.
+    std::vector<std::pair<Key, Raster>> takeFinished(std::size_t max);
+    // Drops every queued job and finished raster; running jobs finish and wait to be taken.
+    void clear();
+
+    // Bytes of finished rasters not yet taken, and of queued and running jobs.
+    std::size_t pendingBytes() const;
+    void setBudget(std::size_t bytes) { budget_ = bytes; }
+    unsigned threads() const { return static_cast<unsigned>(workers_.size()); }
+
+  private:
+    enum class Phase { Queued, Running, Done };
+    struct Job {
+        Key key;
+        std::shared_ptr<const Symbol> symbol;
+        int frame = 1;
+        int width = 0, height = 0;
+        Phase phase = Phase::Queued;
+        SDL_Surface* surface = nullptr;
+        std::uint64_t order = 0;  // finishing order
+    };
+    using Jobs = std::unordered_map<Key, Job, TextureCache::KeyHash>;
+
+    void work();
+    static SDL_Surface* rasterise(const Job& job);
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;  // a job was queued, or the pool is stopping
+    std::condition_variable done_;  // a job finished
+    Jobs jobs_;
+    std::deque<Key> queue_;
+    std::vector<std::thread> workers_;
+    std::size_t bytes_ = 0;
+    std::size_t budget_ = 256u * 1024 * 1024;
+    std::uint64_t finishedCount_ = 0;
+    bool stopping_ = false;
+};
+
+}  // namespace plat
