@@ -1,5 +1,7 @@
 #include "game/TarrowbyAndroid_CandyStore/TarrowbyAndroid_CS_Tables.h"
 
+#include "game/tasks/TarrowbyAndroid_CS_TaskCatching.h"
+
 using Ingame = TarrowbyAndroid_OfficeIngame;
 
 namespace TarrowbyAndroid_CS_Tables {
@@ -22,6 +24,76 @@ const TarrowbyAndroid_TaskTextingFamily::Table texting = {
     .prefix = "cs_ingame_task_texting_",
     .TEXT = "omg this candy \nis so sweet",
     .instruction = "cs_ingame_task_texting_instruction",
+};
+
+const TarrowbyAndroid_TaskLeftRightFamily::Table leftRightOnce = {
+    .className = "TarrowbyAndroid_CS_TaskLeftRightOnce",
+    .prefix = "cs_ingame_task_leftrightonce_",
+    .hasBg = false,
+    .objectX = 175,
+    .objectY = 615,
+    .COUNTER_MAXFRAME = 76,
+    .COUNTER_INCREMENT = 0.75,
+    .display = TarrowbyAndroid_TaskLeftRightFamily::Display::Frame,
+    .finish = TarrowbyAndroid_TaskLeftRightFamily::Finish::PlayOn,
+    .sound = "sfx_escape",
+    .soundFresh = false,
+};
+
+const TarrowbyAndroid_CS_TaskPlacingRepeat::Table placingRepeat = {
+    .className = "TarrowbyAndroid_CS_TaskPlacingRepeat",
+    .sources =
+        {
+            {.source_name = "cs_ingame_task_placingrepeat_object0",
+             .source_positionX = 95,
+             .source_positionY = 480},
+            {.source_name = "cs_ingame_task_placingrepeat_object0",
+             .source_positionX = 95,
+             .source_positionY = 480},
+            {.source_name = "cs_ingame_task_placingrepeat_object1",
+             .source_positionX = 230,
+             .source_positionY = 480},
+            {.source_name = "cs_ingame_task_placingrepeat_object1",
+             .source_positionX = 230,
+             .source_positionY = 480},
+            {.source_name = "cs_ingame_task_placingrepeat_object2",
+             .source_positionX = 550,
+             .source_positionY = 500},
+            {.source_name = "cs_ingame_task_placingrepeat_object2",
+             .source_positionX = 550,
+             .source_positionY = 500},
+            {.source_name = "cs_ingame_task_placingrepeat_object3",
+             .source_positionX = 450,
+             .source_positionY = 500},
+            {.source_name = "cs_ingame_task_placingrepeat_object4",
+             .source_positionX = 350,
+             .source_positionY = 500},
+        },
+    .destinations =
+        {
+            {.destination_name = "cs_ingame_task_placingrepeat_goal0",
+             .destination_positionX = 90,
+             .destination_positionY = 720,
+             .destination_objectName = {"cs_ingame_task_placingrepeat_object0",
+                                        "cs_ingame_task_placingrepeat_object2"}},
+            {.destination_name = "cs_ingame_task_placingrepeat_goal1",
+             .destination_positionX = 240,
+             .destination_positionY = 720,
+             .destination_objectName = {"cs_ingame_task_placingrepeat_object1",
+                                        "cs_ingame_task_placingrepeat_object2"}},
+            {.destination_name = "cs_ingame_task_placingrepeat_goal2",
+             .destination_positionX = 390,
+             .destination_positionY = 720,
+             .destination_objectName = {"cs_ingame_task_placingrepeat_object0",
+                                        "cs_ingame_task_placingrepeat_object3"}},
+            {.destination_name = "cs_ingame_task_placingrepeat_goal3",
+             .destination_positionX = 540,
+             .destination_positionY = 720,
+             .destination_objectName = {"cs_ingame_task_placingrepeat_object1",
+                                        "cs_ingame_task_placingrepeat_object4"}},
+        },
+    .instruction = "cs_ingame_task_placingrepeat_instruction",
+    .instructionCount = 2,
 };
 
 const TarrowbyAndroid_OfficeTables& game() {
@@ -78,11 +150,13 @@ const TarrowbyAndroid_OfficeTables& game() {
                 // finished.
                 .board = {{
                     Ingame::slot<TarrowbyAndroid_TaskClickRepeatFamily>(clickRepeat),
-                    Ingame::unbuilt("TarrowbyAndroid_CS_TaskLeftRightOnce"),
-                    Ingame::unbuilt("TarrowbyAndroid_CS_TaskPlacingRepeat"),
-                    Ingame::unbuilt("TarrowbyAndroid_CS_TaskCatching"),
+                    Ingame::slot<TarrowbyAndroid_TaskLeftRightFamily>(leftRightOnce),
+                    Ingame::slot<TarrowbyAndroid_CS_TaskPlacingRepeat>(placingRepeat),
+                    Ingame::slot<TarrowbyAndroid_CS_TaskCatching>(
+                        "TarrowbyAndroid_CS_TaskCatching"),
                     Ingame::unbuilt("TarrowbyAndroid_CS_TaskHarassing"),
-                    Ingame::unbuilt("TarrowbyAndroid_CS_TaskColoring"),
+                    Ingame::slot<TarrowbyAndroid_CS_TaskColoring>(
+                        "TarrowbyAndroid_CS_TaskColoring"),
                     Ingame::slot<TarrowbyAndroid_TaskTextingFamily>(texting),
                 }},
             },

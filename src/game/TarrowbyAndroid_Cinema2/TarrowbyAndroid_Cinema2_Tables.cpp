@@ -21,6 +21,29 @@ const TarrowbyAndroid_TaskClickHoldFamily::Table clickHold = {
     .pressByShape = true,
 };
 
+const TarrowbyAndroid_TaskLeftRightFamily::Table leftRightOnce = {
+    .className = "TarrowbyAndroid_Cinema2_TaskLeftRightOnce",
+    .prefix = "cinema2_ingame_task_leftrightonce_",
+    .hasBg = false,
+    .COUNTER_MAXFRAME = 171,
+    .COUNTER_INCREMENT = 2.2,
+    .display = TarrowbyAndroid_TaskLeftRightFamily::Display::Frame,
+    .finish = TarrowbyAndroid_TaskLeftRightFamily::Finish::PlayOn,
+    .sound = "sfx_explosion",
+    .soundFresh = true,
+};
+
+const TarrowbyAndroid_TaskMatchActionFamily::Table matchAction = {
+    .className = "TarrowbyAndroid_Cinema2_TaskMatchAction",
+    .prefix = "cinema2_ingame_task_matchaction_",
+    .REPEAT = {1, 1, 8},
+    .clickRepeatTool = 1,
+    .CLICKREPEAT_NUM = 8,
+    .matchBeforeToolTest = false,
+    .achievement = -1,
+    .achievementMs = 7000,
+};
+
 const TarrowbyAndroid_OfficeTables& game() {
     static const TarrowbyAndroid_OfficeTables tables = {
         .className = "TarrowbyAndroid_Cinema2_MiniGame",
@@ -70,9 +93,9 @@ const TarrowbyAndroid_OfficeTables& game() {
                 .board = {{
                     Ingame::slot<TarrowbyAndroid_TaskTextingFamily>(texting),
                     Ingame::unbuilt("TarrowbyAndroid_Cinema2_TaskClickRepeat"),
-                    Ingame::unbuilt("TarrowbyAndroid_Cinema2_TaskMatchAction"),
+                    Ingame::slot<TarrowbyAndroid_TaskMatchActionFamily>(matchAction),
                     Ingame::unbuilt("TarrowbyAndroid_Cinema2_TaskClickTime"),
-                    Ingame::unbuilt("TarrowbyAndroid_Cinema2_TaskLeftRightOnce"),
+                    Ingame::slot<TarrowbyAndroid_TaskLeftRightFamily>(leftRightOnce),
                     Ingame::unbuilt("TarrowbyAndroid_Cinema2_TaskDifference"),
                     Ingame::slot<TarrowbyAndroid_TaskClickHoldFamily>(clickHold),
                 }},

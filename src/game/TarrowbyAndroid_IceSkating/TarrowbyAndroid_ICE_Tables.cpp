@@ -1,5 +1,7 @@
 #include "game/TarrowbyAndroid_IceSkating/TarrowbyAndroid_ICE_Tables.h"
 
+#include "game/tasks/TarrowbyAndroid_ICE_TaskRacingDodging.h"
+
 using Ingame = TarrowbyAndroid_OfficeIngame;
 
 namespace TarrowbyAndroid_ICE_Tables {
@@ -48,6 +50,40 @@ const TarrowbyAndroid_TaskLipsFamily::Table lips = {
     .progressbar = "ice_ingame_task_lips_progressbar",
     .pointer = "ice_ingame_task_lips_pointer",
     .instruction = "ice_ingame_task_lips_instruction",
+};
+
+const TarrowbyAndroid_TaskLeftRightFamily::Table arrowOrderRepeat = {
+    .className = "TarrowbyAndroid_ICE_TaskArrowOrderRepeat",
+    .prefix = "ice_ingame_task_arroworderrepeat_",
+    .hasBg = true,
+    .objectX = 325,
+    .objectY = 680,
+    .COUNTER_MAXFRAME = 90,
+    .COUNTER_INCREMENT = 0.6,
+    .display = TarrowbyAndroid_TaskLeftRightFamily::Display::Eased,
+    .finish = TarrowbyAndroid_TaskLeftRightFamily::Finish::HideButtons,
+    .sound = "",
+    .soundFresh = false,
+    .award = -1,
+    .awardGoal = 0,
+    .barAfterWork = true,
+};
+
+const TarrowbyAndroid_TaskDecorationStepOrderFamily::Table decorationStepOrder = {
+    .className = "TarrowbyAndroid_ICE_TaskDecorationStepOrder",
+    .objects = {{.className = "ice_ingame_task_decorationsteporder_object0"},
+                {.className = "ice_ingame_task_decorationsteporder_object1"},
+                {.className = "ice_ingame_task_decorationsteporder_object2"}},
+    .goals = {{.className = "ice_ingame_task_decorationsteporder_goal0"},
+              {.className = "ice_ingame_task_decorationsteporder_goal1"},
+              {.className = "ice_ingame_task_decorationsteporder_goal2"}},
+    .animation_frame = {78, 125, 141},
+    .animation = "ice_ingame_task_decorationsteporder_animation",
+    .instruction = "ice_ingame_task_decorationsteporder_instruction",
+    .bg = "ice_ingame_task_decorationsteporder_bg",
+    .guide = "ice_ingame_task_decorationsteporder_guide",
+    .cues = {{.step = 1, .frame = 93, .sound = "sfx_stretch"}},
+    .pour = {.sound = "sfx_water_poured", .step = 0, .from = 16, .to = 63},
 };
 
 const TarrowbyAndroid_OfficeTables& game() {
@@ -102,10 +138,12 @@ const TarrowbyAndroid_OfficeTables& game() {
                 // The board, in slot order; an unbuilt slot shows a card that can never be
                 // finished.
                 .board = {{
-                    Ingame::unbuilt("TarrowbyAndroid_ICE_TaskRacingDodging"),
+                    Ingame::slot<TarrowbyAndroid_ICE_TaskRacingDodging>(
+                        "TarrowbyAndroid_ICE_TaskRacingDodging"),
                     Ingame::slot<TarrowbyAndroid_TaskClickManyMovingFamily>(clickManyMoving),
-                    Ingame::unbuilt("TarrowbyAndroid_ICE_TaskArrowOrderRepeat"),
-                    Ingame::unbuilt("TarrowbyAndroid_ICE_TaskDecorationStepOrder"),
+                    Ingame::slot<TarrowbyAndroid_TaskLeftRightFamily>(arrowOrderRepeat),
+                    Ingame::slot<TarrowbyAndroid_TaskDecorationStepOrderFamily>(
+                        decorationStepOrder),
                     Ingame::slot<TarrowbyAndroid_TaskClickHoldFamily>(clickHold),
                     Ingame::slot<TarrowbyAndroid_TaskLipsFamily>(lips),
                     Ingame::slot<TarrowbyAndroid_TaskTextingFamily>(texting),

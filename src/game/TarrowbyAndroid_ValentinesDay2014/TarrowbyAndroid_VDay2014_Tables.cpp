@@ -51,6 +51,76 @@ const TarrowbyAndroid_TaskLipsFamily::Table lips = {
     .instruction = "vday2014_ingame_task_lips_instruction",
 };
 
+const TarrowbyAndroid_TaskLeftRightFamily::Table leftRight = {
+    .className = "TarrowbyAndroid_VDay2014_TaskLeftRight",
+    .prefix = "vday2014_ingame_task_leftright_",
+    .hasBg = true,
+    .COUNTER_MAXFRAME = 76,
+    .COUNTER_INCREMENT = 0.75,
+    .display = TarrowbyAndroid_TaskLeftRightFamily::Display::KissPose,
+    .finish = TarrowbyAndroid_TaskLeftRightFamily::Finish::CountAward,
+    .sound = "sfx_kiss",
+    .soundFresh = false,
+    .award = 13,
+    .awardGoal = 5,
+};
+
+const TarrowbyAndroid_VDay2014_TaskPlacing::Table placing = {
+    .className = "TarrowbyAndroid_VDay2014_TaskPlacing",
+    .sources =
+        {
+            {.source_name = "vday2014_ingame_task_placing_object0",
+             .source_positionX = 480,
+             .source_positionY = 485},
+            {.source_name = "vday2014_ingame_task_placing_object0",
+             .source_positionX = 570,
+             .source_positionY = 540},
+            {.source_name = "vday2014_ingame_task_placing_object0",
+             .source_positionX = 190,
+             .source_positionY = 540},
+            {.source_name = "vday2014_ingame_task_placing_object1",
+             .source_positionX = 75,
+             .source_positionY = 545},
+            {.source_name = "vday2014_ingame_task_placing_object0",
+             .source_positionX = 75,
+             .source_positionY = 730},
+            {.source_name = "vday2014_ingame_task_placing_object1",
+             .source_positionX = 170,
+             .source_positionY = 710},
+            {.source_name = "vday2014_ingame_task_placing_object1",
+             .source_positionX = 470,
+             .source_positionY = 675},
+            {.source_name = "vday2014_ingame_task_placing_object0",
+             .source_positionX = 555,
+             .source_positionY = 750},
+        },
+    .goal = "vday2014_ingame_task_placing_goal",
+    .goalX = 330,
+    .goalY = 740,
+    .destinations =
+        {
+            {.destination_class = "vday2014_ingame_task_placing_object1",
+             .destination_object = "object1_0"},
+            {.destination_class = "vday2014_ingame_task_placing_object0",
+             .destination_object = "object0_0"},
+            {.destination_class = "vday2014_ingame_task_placing_object1",
+             .destination_object = "object1_1"},
+            {.destination_class = "vday2014_ingame_task_placing_object0",
+             .destination_object = "object0_1"},
+            {.destination_class = "vday2014_ingame_task_placing_object0",
+             .destination_object = "object0_2"},
+            {.destination_class = "vday2014_ingame_task_placing_object1",
+             .destination_object = "object1_2"},
+            {.destination_class = "vday2014_ingame_task_placing_object0",
+             .destination_object = "object0_3"},
+            {.destination_class = "vday2014_ingame_task_placing_object0",
+             .destination_object = "object0_4"},
+        },
+    .instruction = "vday2014_ingame_task_placing_instruction",
+    .instructionCount = 3,
+    .guide = "vday2014_ingame_task_placing_guide",
+};
+
 const TarrowbyAndroid_OfficeTables& game() {
     static const TarrowbyAndroid_OfficeTables tables = {
         .className = "TarrowbyAndroid_VDay2014_MiniGame",
@@ -104,10 +174,10 @@ const TarrowbyAndroid_OfficeTables& game() {
                 // The board, in slot order; an unbuilt slot shows a card that can never be
                 // finished.
                 .board = {{
-                    Ingame::unbuilt("TarrowbyAndroid_VDay2014_TaskLeftRight"),
+                    Ingame::slot<TarrowbyAndroid_TaskLeftRightFamily>(leftRight),
                     Ingame::slot<TarrowbyAndroid_TaskClickManyMovingFamily>(clickManyMoving),
                     Ingame::unbuilt("TarrowbyAndroid_VDay2014_TaskClickRepeatBar"),
-                    Ingame::unbuilt("TarrowbyAndroid_VDay2014_TaskPlacing"),
+                    Ingame::slot<TarrowbyAndroid_VDay2014_TaskPlacing>(placing),
                     Ingame::slot<TarrowbyAndroid_TaskClickRepeatFamily>(clickRepeat),
                     Ingame::slot<TarrowbyAndroid_TaskLipsFamily>(lips),
                     Ingame::slot<TarrowbyAndroid_TaskTextingFamily>(texting),
