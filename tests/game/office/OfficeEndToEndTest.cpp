@@ -75,12 +75,12 @@ TEST(OfficeEndToEnd, UnbuiltSlotsShowTheirNameAndNeverFinish) {
     MiniGameBase* m = TarrowbyAndroid_MiniGameFactory::start(1);
     tapAt(rt, "buttonStart");
     auto& play = dynamic_cast<Ingame&>(*m->state_ingame);
-    tapAt(rt, play.board.tasks_buttons[5]->name);
+    tapAt(rt, play.board.tasks_buttons[1]->name);
     const nlohmann::json card = rt.find("label");
     bool named = false;
     for (const auto& o : card)
         named |=
-            o.value("text", "") == "TarrowbyAndroid_VDay2015_TaskClickTrace \u2014 coming soon";
+            o.value("text", "") == "TarrowbyAndroid_VDay2015_TaskClickRepeat \u2014 coming soon";
     EXPECT_TRUE(named) << card.dump();
     rt.ticks(40);
     EXPECT_FALSE(play.board.tasks_taskCurrent->task_isDone);
