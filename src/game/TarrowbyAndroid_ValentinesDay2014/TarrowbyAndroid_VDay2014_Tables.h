@@ -6,6 +6,7 @@
 #include "game/tasks/TarrowbyAndroid_TaskLeftRightFamily.h"
 #include "game/tasks/TarrowbyAndroid_TaskLipsFamily.h"
 #include "game/tasks/TarrowbyAndroid_TaskTextingFamily.h"
+#include "game/tasks/TarrowbyAndroid_VDay2014_TaskClickRepeatBar.h"
 #include "game/tasks/TarrowbyAndroid_VDay2014_TaskPlacing.h"
 
 // Everything Valentine's Day 2014 sets: board, title, results, watcher and the table of every task.
@@ -18,5 +19,6 @@ extern const TarrowbyAndroid_TaskTextingFamily::Table texting;
 extern const TarrowbyAndroid_TaskClickManyMovingFamily::Table clickManyMoving;
 extern const TarrowbyAndroid_TaskLipsFamily::Table lips;
 extern const TarrowbyAndroid_VDay2014_TaskPlacing::Table placing;
+extern const TarrowbyAndroid_VDay2014_TaskClickRepeatBar::Table clickRepeatBar;
 
 }  // namespace TarrowbyAndroid_VDay2014_Tables
