@@ -55,7 +55,7 @@ format:
 	$(SOURCES) | xargs clang-format -i
 
 # The whole tree keeps to .clang-format.
-format-check:
+format-check: setup
 	$(SOURCES) | xargs clang-format --dry-run --Werror
 
 clean:
