@@ -202,8 +202,12 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
     m.stage.setScreenSize(config.width, config.height);
 
     // The art, sounds and texts are read beside the window's opening, which waits on the
-    // display anyway.
-    auto libraries = std::async(std::launch::async, [&m] { loadLibraries(m.sounds); });
+    // display anyway. Not before SDL's start, though: it may fork a helper (D-Bus), and a fork
+    // while another thread allocates can leave the child stuck on the allocator's lock.
+    std::future<void> libraries;
+    auto readLibraries = [&m] {
+        return std::async(std::launch::async, [&m] { loadLibraries(m.sounds); });
+    };
     if (!config.headless) {
         keepBigBuffersReturnable();
         plat::InputMapper::configureSdlHints(config.deviceMode);
@@ -211,6 +215,7 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw StartupError(std::string("cannot open a window: ") + SDL_GetError());
         m.sdlVideo = true;
+        libraries = readLibraries();
         std::string error;
         m.window =
             GameWindow::open(config.width, config.height, assetDir() + "/icon/tarrowby.svg", error);
@@ -220,6 +225,8 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
         int w = 0, h = 0;
         GameWindow::size(m.window, w, h);
         m.stage.setScreenSize(w, h);
+    } else {
+        libraries = readLibraries();
     }
     libraries.get();
 
