@@ -11,6 +11,7 @@
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMainmenu.h"
 #include "game/office/TarrowbyAndroid_MiniGameFactory.h"
+#include "game/office/TarrowbyAndroid_OfficeTables.h"
 #include "platform/library/Library.h"
 #include "platform/services/LinkService.h"
 #include "platform/services/Services.h"
@@ -121,6 +122,12 @@ void TarrowbyAndroid_StateMap::onEnter() {
     StateBase::onEnter();
     buttonSound->gotoAndStop(Data::sound_isPlaying ? 1 : 2);
     Data::goolgeAnalytics_track("Tarrowby_Map");
+    // The office titles come next: their art is rasterised while the map shows.
+    if (const plat::Platform& p = Main::platform(); p.warm)
+        for (int k = 0; k < Data::MAP_TOTAL; ++k)
+            if (const TarrowbyAndroid_OfficeTables* t =
+                    TarrowbyAndroid_MiniGameFactory::officeTables(k))
+                p.warm(t->title.bgSymbol.c_str());
 
     for (auto& fx : effects_mc) effects_container.removeChild(fx.get());
     effects_mc.clear();

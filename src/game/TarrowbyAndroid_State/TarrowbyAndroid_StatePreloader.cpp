@@ -4,17 +4,11 @@
 #include "game/Main.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateIntroduction.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMainmenu.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMap.h"
 #include "platform/library/Library.h"
 #include "platform/services/Services.h"
-
-namespace {
-// Symbols of the screens that follow the splash; rasterised a few per frame while it shows, so
-// the main menu's first frame does not stall.
-const char* const kWarmSymbols[] = {"mainmenu_bg",     "mainmenu_anim_bg",       "mainmenu_title",
-                                    "mainmenu_couple", "mainmenu_start",         "mainmenu_more",
-                                    "mainmenu_tos",    "ingame_main_buttonsound"};
-}  // namespace
 
 TarrowbyAndroid_StatePreloader::TarrowbyAndroid_StatePreloader(plat::Container* parent)
     : StateBase(parent) {
@@ -36,11 +30,16 @@ void TarrowbyAndroid_StatePreloader::onEnter() {
     TarrowbyAndroid_Data::goolgeAnalytics_track("Tarrowby_Preloader");
 }
 
+// The screens that follow the splash, the main menu and the introduction and the map, are
+// rasterised beside it while it shows, so none of their first frames stalls.
 void TarrowbyAndroid_StatePreloader::warmNext() {
     const plat::Platform& p = Main::platform();
-    if (!p.warm || warmed_ >= std::size(kWarmSymbols)) return;
-    const char* name = kWarmSymbols[warmed_++];
-    if (p.library && p.library->has(name)) p.warm(name);
+    if (warmed_ || !p.warmTree || !Main::game) return;
+    warmed_ = true;
+    for (StateBase* next : {static_cast<StateBase*>(Main::game->state_mainmenu),
+                            static_cast<StateBase*>(Main::game->state_introduction),
+                            static_cast<StateBase*>(Main::game->state_map)})
+        if (next) p.warmTree(next->displayContainer);
 }
 
 void TarrowbyAndroid_StatePreloader::update() {

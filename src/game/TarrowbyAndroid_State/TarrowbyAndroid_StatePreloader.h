@@ -22,5 +22,5 @@ class TarrowbyAndroid_StatePreloader : public StateBase {
 
   private:
     void warmNext();
-    std::size_t warmed_ = 0;
+    bool warmed_ = false;
 };

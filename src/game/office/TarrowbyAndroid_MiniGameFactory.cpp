@@ -37,6 +37,23 @@ std::unique_ptr<MiniGameBase> TarrowbyAndroid_MiniGameFactory::make(int slot,
     }
 }
 
+const TarrowbyAndroid_OfficeTables* TarrowbyAndroid_MiniGameFactory::officeTables(int slot) {
+    switch (slot) {
+        case 0:
+            return &TarrowbyAndroid_CS_Tables::game();
+        case 1:
+            return &TarrowbyAndroid_VDay2015_Tables::game();
+        case 2:
+            return &TarrowbyAndroid_ICE_Tables::game();
+        case 3:
+            return &TarrowbyAndroid_VDay2014_Tables::game();
+        case 4:
+            return &TarrowbyAndroid_Cinema2_Tables::game();
+        default:
+            return nullptr;
+    }
+}
+
 MiniGameBase* TarrowbyAndroid_MiniGameFactory::start(int slot) {
     TarrowbyAndroid_Game* game = Main::game;
     if (!game) return nullptr;

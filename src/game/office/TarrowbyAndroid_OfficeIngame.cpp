@@ -100,6 +100,21 @@ void TarrowbyAndroid_OfficeIngame::onEnter() {
     ingame_isActive = 0;
     ingame_state = 0;
     if (sidegame) sidegame->sidegameEnter();
+    warmAhead();
+}
+
+// What play can lead to, the tasks of the board and the two result screens, is rasterised while
+// the board shows, so opening a task or ending the game never waits on its art.
+void TarrowbyAndroid_OfficeIngame::warmAhead() {
+    const plat::Platform& p = Main::platform();
+    if (!p.warmTree) return;
+    for (const auto& task : board.tasks_taskList) p.warmTree(task->displayContainer);
+    p.warmTree(*board.tasks_taskbg);
+    p.warmTree(*board.tasks_buttonClose);
+    if (MiniGameBase* m = minigame()) {
+        if (m->state_gameover) p.warmTree(m->state_gameover->displayContainer);
+        if (m->state_congratulations) p.warmTree(m->state_congratulations->displayContainer);
+    }
 }
 
 void TarrowbyAndroid_OfficeIngame::onExit() {

@@ -140,6 +140,7 @@ class TarrowbyAndroid_OfficeIngame : public StateBase {
     int sound_sfx_effect_timer = 0;
 
   private:
+    void warmAhead();
     void handOver();
     void allDone();
     void timeUp();

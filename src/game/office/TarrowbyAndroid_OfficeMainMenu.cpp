@@ -6,6 +6,7 @@
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMap.h"
+#include "platform/Platform.h"
 #include "platform/library/Library.h"
 
 namespace {
@@ -46,6 +47,10 @@ void TarrowbyAndroid_OfficeMainMenu::onEnter() {
     StateBase::onEnter();
     buttonSound->gotoAndStop(Data::sound_isPlaying ? 1 : 2);
     Data::goolgeAnalytics_track(table_.viewName);
+    // The board comes next: its art is rasterised while the title shows.
+    const plat::Platform& p = Main::platform();
+    if (MiniGameBase* m = minigame(); m && m->state_ingame && p.warmTree)
+        p.warmTree(m->state_ingame->displayContainer);
 }
 
 bool TarrowbyAndroid_OfficeMainMenu::mouseUp(int x, int y) {
