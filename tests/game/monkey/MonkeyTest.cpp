@@ -1,6 +1,8 @@
-// A long random session: taps on whatever shows and anywhere else (off the design area too), the
-// back key, the application leaving and coming back, and relaunches on the same progress. The game
-// must never crash, and the progress it saves must always load back whole.
+// A long random session: taps on whatever shows and anywhere else (off the design area too),
+// presses held and dragged, the back key, pause, the application leaving and coming back, the test
+// player finishing a task now and then, and relaunches on the same progress. Every office board
+// and the kissing game are open. The game must never crash, no screen may hold the player (Back
+// always leads out), and the progress it saves must always load back whole.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,10 +11,15 @@
 #include <set>
 
 #include "app/Runtime.h"
+#include "game/office/TarrowbyAndroid_OfficeTables.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Stage.h"
 #include "platform/store/Database.h"
 #include "platform/store/Store.h"
+#include "player/Driver.h"
+#include "player/Look.h"
+#include "player/OfficePlayer.h"
+#include "player/Progress.h"
 
 namespace fs = std::filesystem;
 
@@ -47,28 +54,52 @@ void noteActive(const nlohmann::json& list, std::set<std::string>& reached) {
     }
 }
 
+// The office game whose board is showing, if any.
+const player::OfficeGame* boardShowing(const nlohmann::json& states) {
+    std::set<std::string> active;
+    noteActive(states, active);
+    for (const auto& g : player::officeGames())
+        if (active.count(g.tables().ingame.className)) return &g;
+    return nullptr;
+}
+
+// The test player banks one task on the board showing, out of a paused game first; a failed
+// attempt (the monkey left the game in some odd corner) is no fault of the game's.
+int finishATask(app::Runtime& rt, const player::OfficeGame& g) {
+    player::RuntimeDriver d(rt);
+    if (player::isShown(d, "pauseOverlay") && player::isShown(d, "buttonStart")) {
+        d.tapNamed("buttonStart");
+        d.frames(1);
+    }
+    try {
+        player::OfficePlayer play(d, g);
+        return play.bankTasks(1);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+// Back, again and again (saying yes to any question), must lead out of the game from anywhere.
+bool backLeadsOut(app::Runtime& rt) {
+    for (int k = 0; k < 30 && !rt.quitRequested(); ++k) {
+        rt.keyBack();
+        rt.ticks(3);
+        rt.service({"alert-answer", "yes"});
+        rt.ticks(3);
+    }
+    return rt.quitRequested();
+}
+
 TEST(Monkey, ARandomSessionNeverBreaksTheGameOrItsProgress) {
     fs::path dir = fs::temp_directory_path() / ("tarrowby-monkey-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    {
-        // Every office game open, so the walk reaches all five boards.
-        plat::Database db((dir / "tarrowby.db").string());
-        nlohmann::json states = nlohmann::json::array();
-        for (int i = 0; i < 20; ++i)
-            states.push_back(i == 12 || i == 16 ? nlohmann::json(std::vector<int>(7, 0))
-                                                : nlohmann::json::array());
-        plat::Store(db, "Achievements")
-            .save({{"value", std::vector<int>(20, 0)},
-                   {"counter", std::vector<int>(20, 0)},
-                   {"states", states},
-                   {"map_stars", std::vector<int>(7, 0)},
-                   {"map_lock", {2, 2, 2, 2, 2, 0, 0}}});
-    }
+    // Every office game and both kissing entries open, so the walk reaches every board.
+    player::saveMapLock(dir.string(), {2, 2, 2, 2, 2, 0, 0});
     std::mt19937 rng(20261227);
     auto chance = [&](double p) { return std::uniform_real_distribution<>(0, 1)(rng) < p; };
     // Back on the main menu quits, which ends a launch; the next starts on the same progress.
-    int steps = 0;
+    int steps = 0, finished = 0;
     std::set<std::string> reached;
     for (int launch = 0; launch < 40 && steps < 6000; ++launch) {
         app::RuntimeConfig cfg;
@@ -88,9 +119,24 @@ TEST(Monkey, ARandomSessionNeverBreaksTheGameOrItsProgress) {
                     plat::Rect b = shown[pick(rng)]->getBounds();
                     rt.tap(b.x + b.width / 2, b.y + b.height / 2);
                 }
-            } else if (chance(0.8)) {
+            } else if (chance(0.6)) {
                 rt.tap(std::uniform_real_distribution<>(-80, 720)(rng),
                        std::uniform_real_distribution<>(-120, 1080)(rng));
+            } else if (chance(0.5)) {
+                // A press held and dragged about, let go somewhere else.
+                auto at = [&] { return std::uniform_real_distribution<>(-40, 680)(rng); };
+                rt.down(at(), at() * 1.4);
+                for (int m = std::uniform_int_distribution<int>(0, 6)(rng); m > 0; --m) {
+                    rt.ticks(std::uniform_int_distribution<int>(1, 8)(rng));
+                    rt.move(at(), at() * 1.4);
+                }
+                rt.ticks(std::uniform_int_distribution<int>(0, 30)(rng));
+                rt.up(at(), at() * 1.4);
+            } else if (chance(0.3)) {
+                if (auto p = rt.locate("button_pause")) rt.tap(p->x, p->y);
+            } else if (chance(0.3)) {
+                if (const player::OfficeGame* g = boardShowing(rt.dump()["states"]))
+                    finished += finishATask(rt, *g);
             } else if (chance(0.15)) {
                 rt.keyBack();
             } else if (chance(0.3)) {
@@ -103,7 +149,13 @@ TEST(Monkey, ARandomSessionNeverBreaksTheGameOrItsProgress) {
             rt.ticks(std::uniform_int_distribution<int>(1, 12)(rng));
             if (steps % 25 == 0) noteActive(rt.dump()["states"], reached);
         }
+        if (!rt.quitRequested()) {
+            nlohmann::json where = rt.dump()["states"];
+            EXPECT_TRUE(backLeadsOut(rt)) << "stuck in " << where.dump();
+        }
     }
+    std::printf("tasks finished by the player: %d\n", finished);
+    EXPECT_GT(finished, 0);
     // The walk has to get past the front screens for the test to mean anything.
     EXPECT_TRUE(reached.count("TarrowbyAndroid_StateMap"));
     int boards = 0;
@@ -111,7 +163,7 @@ TEST(Monkey, ARandomSessionNeverBreaksTheGameOrItsProgress) {
                           "TarrowbyAndroid_ICE_StateIngame", "TarrowbyAndroid_VDay2014_StateIngame",
                           "TarrowbyAndroid_Cinema2_StateIngame"})
         boards += static_cast<int>(reached.count(c));
-    EXPECT_GE(boards, 3);
+    EXPECT_GE(boards, 4);
     for (auto& r : reached) std::printf("reached %s\n", r.c_str());
     expectWholeProgress(dir.string());
     fs::remove_all(dir);

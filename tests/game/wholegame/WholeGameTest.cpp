@@ -10,11 +10,10 @@
 #include "app/Runtime.h"
 #include "game/MiniGameBase.h"
 #include "game/office/TarrowbyAndroid_OfficeTables.h"
-#include "platform/store/Database.h"
-#include "platform/store/Store.h"
 #include "player/Driver.h"
 #include "player/Look.h"
 #include "player/OfficePlayer.h"
+#include "player/Progress.h"
 
 namespace fs = std::filesystem;
 
@@ -30,23 +29,10 @@ std::string joined(const std::vector<std::string>& v) {
 
 // A data folder whose map has the entries up to and including `slot` open.
 fs::path dataWithEntriesOpen(int slot, const std::string& tag) {
-    fs::path dir =
-        fs::temp_directory_path() / ("tarrowby-whole-" + tag + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = player::freshDataDir("whole-" + tag);
     std::vector<int> lock(7, 0);
     for (int i = 0; i <= slot; ++i) lock[static_cast<std::size_t>(i)] = 2;
-    plat::Database db((dir / "tarrowby.db").string());
-    nlohmann::json states = nlohmann::json::array();
-    for (int i = 0; i < 20; ++i)
-        states.push_back(i == 12 || i == 16 ? nlohmann::json(std::vector<int>(7, 0))
-                                            : nlohmann::json::array());
-    plat::Store(db, "Achievements")
-        .save({{"value", std::vector<int>(20, 0)},
-               {"counter", std::vector<int>(20, 0)},
-               {"states", states},
-               {"map_stars", std::vector<int>(7, 0)},
-               {"map_lock", lock}});
+    player::saveMapLock(dir.string(), lock);
     return dir;
 }
 
