@@ -43,12 +43,13 @@ struct TaskRow {
     const char* button;
 };
 const TaskRow kTasks[] = {
-    {0, "cs_ingame_task_clickrepeat"},
-    {0, "cs_ingame_task_texting"},
-    {2, "ice_ingame_task_texting"},
-    {3, "vday2014_ingame_task_clickrepeat"},
-    {3, "vday2014_ingame_task_texting"},
-    {4, "cinema2_ingame_task_texting"},
+    {0, "cs_ingame_task_clickrepeat"},       {0, "cs_ingame_task_texting"},
+    {2, "ice_ingame_task_texting"},          {3, "vday2014_ingame_task_clickrepeat"},
+    {3, "vday2014_ingame_task_texting"},     {4, "cinema2_ingame_task_texting"},
+    {0, "cs_ingame_task_leftrightonce"},     {0, "cs_ingame_task_catching"},
+    {3, "vday2014_ingame_task_leftright"},   {2, "ice_ingame_task_racingdodging"},
+    {2, "ice_ingame_task_arroworderrepeat"}, {4, "cinema2_ingame_task_leftrightonce"},
+    {1, "vday2015_ingame_task_racing"},
 };
 
 // Each round starts a fresh game, opens the task and times 100 ticks of play with it open, well

@@ -16,8 +16,8 @@
 #include "game/Music.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
-#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StatePreloader.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StatePreloader.h"
 #include "platform/CallLog.h"
 #include "platform/EventQueue.h"
 #include "platform/Random.h"
@@ -31,11 +31,11 @@
 #include "platform/display/TextField.h"
 #include "platform/input/InputMapper.h"
 #include "platform/library/Library.h"
-#include "platform/library/TextLibrary.h"
 #include "platform/library/SoundLibrary.h"
+#include "platform/library/TextLibrary.h"
 #include "platform/net/HttpClient.h"
-#include "platform/render/RenderShapeSource.h"
 #include "platform/render/RasterPool.h"
+#include "platform/render/RenderShapeSource.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/DesktopAlertService.h"
 #include "platform/services/DesktopLinkService.h"
@@ -167,8 +167,7 @@ struct Runtime::Impl {
             if (window) {
                 renderer = plat::Renderer::createForWindow(window);
                 if (renderer) renderer->setRasterPool(rasters.get());
-            }
-            else
+            } else
                 renderer =
                     plat::Renderer::createHeadless(stage.screenWidth(), stage.screenHeight());
         }
@@ -310,7 +309,7 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
         // The splash is the first frame: its art is rasterised while the renderer starts.
         if (Main::game && Main::game->state_preloader)
             plat::Renderer::prefetchTree(*m.rasters, Main::game->state_preloader->displayContainer,
-                                         m.stage.pixelScale());
+                                         m.stage);
         m.ensureRenderer();
     }
 }

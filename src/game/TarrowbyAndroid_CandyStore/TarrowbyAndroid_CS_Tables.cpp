@@ -1,5 +1,7 @@
 #include "game/TarrowbyAndroid_CandyStore/TarrowbyAndroid_CS_Tables.h"
 
+#include "game/tasks/TarrowbyAndroid_CS_TaskCatching.h"
+
 using Ingame = TarrowbyAndroid_OfficeIngame;
 
 namespace TarrowbyAndroid_CS_Tables {
@@ -22,6 +24,20 @@ const TarrowbyAndroid_TaskTextingFamily::Table texting = {
     .prefix = "cs_ingame_task_texting_",
     .TEXT = "omg this candy \nis so sweet",
     .instruction = "cs_ingame_task_texting_instruction",
+};
+
+const TarrowbyAndroid_TaskLeftRightFamily::Table leftRightOnce = {
+    .className = "TarrowbyAndroid_CS_TaskLeftRightOnce",
+    .prefix = "cs_ingame_task_leftrightonce_",
+    .hasBg = false,
+    .objectX = 175,
+    .objectY = 615,
+    .COUNTER_MAXFRAME = 76,
+    .COUNTER_INCREMENT = 0.75,
+    .display = TarrowbyAndroid_TaskLeftRightFamily::Display::Frame,
+    .finish = TarrowbyAndroid_TaskLeftRightFamily::Finish::PlayOn,
+    .sound = "sfx_escape",
+    .soundFresh = false,
 };
 
 const TarrowbyAndroid_OfficeTables& game() {
@@ -78,9 +94,10 @@ const TarrowbyAndroid_OfficeTables& game() {
                 // finished.
                 .board = {{
                     Ingame::slot<TarrowbyAndroid_TaskClickRepeatFamily>(clickRepeat),
-                    Ingame::unbuilt("TarrowbyAndroid_CS_TaskLeftRightOnce"),
+                    Ingame::slot<TarrowbyAndroid_TaskLeftRightFamily>(leftRightOnce),
                     Ingame::unbuilt("TarrowbyAndroid_CS_TaskPlacingRepeat"),
-                    Ingame::unbuilt("TarrowbyAndroid_CS_TaskCatching"),
+                    Ingame::slot<TarrowbyAndroid_CS_TaskCatching>(
+                        "TarrowbyAndroid_CS_TaskCatching"),
                     Ingame::unbuilt("TarrowbyAndroid_CS_TaskHarassing"),
                     Ingame::unbuilt("TarrowbyAndroid_CS_TaskColoring"),
                     Ingame::slot<TarrowbyAndroid_TaskTextingFamily>(texting),

@@ -11,6 +11,18 @@ const TarrowbyAndroid_TaskTextingFamily::Table texting = {
     .instruction = "vday2014_ingame_task_texting_instruction",
 };
 
+const TarrowbyAndroid_TaskLeftRightFamily::Table leftRightOnce = {
+    .className = "TarrowbyAndroid_Cinema2_TaskLeftRightOnce",
+    .prefix = "cinema2_ingame_task_leftrightonce_",
+    .hasBg = false,
+    .COUNTER_MAXFRAME = 171,
+    .COUNTER_INCREMENT = 2.2,
+    .display = TarrowbyAndroid_TaskLeftRightFamily::Display::Frame,
+    .finish = TarrowbyAndroid_TaskLeftRightFamily::Finish::PlayOn,
+    .sound = "sfx_explosion",
+    .soundFresh = true,
+};
+
 const TarrowbyAndroid_OfficeTables& game() {
     static const TarrowbyAndroid_OfficeTables tables = {
         .className = "TarrowbyAndroid_Cinema2_MiniGame",
@@ -62,7 +74,7 @@ const TarrowbyAndroid_OfficeTables& game() {
                     Ingame::unbuilt("TarrowbyAndroid_Cinema2_TaskClickRepeat"),
                     Ingame::unbuilt("TarrowbyAndroid_Cinema2_TaskMatchAction"),
                     Ingame::unbuilt("TarrowbyAndroid_Cinema2_TaskClickTime"),
-                    Ingame::unbuilt("TarrowbyAndroid_Cinema2_TaskLeftRightOnce"),
+                    Ingame::slot<TarrowbyAndroid_TaskLeftRightFamily>(leftRightOnce),
                     Ingame::unbuilt("TarrowbyAndroid_Cinema2_TaskDifference"),
                     Ingame::unbuilt("TarrowbyAndroid_Cinema2_TaskClickHold"),
                 }},

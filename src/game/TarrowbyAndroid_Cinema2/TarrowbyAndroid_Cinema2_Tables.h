@@ -1,12 +1,14 @@
 #pragma once
 
 #include "game/office/TarrowbyAndroid_OfficeTables.h"
+#include "game/tasks/TarrowbyAndroid_TaskLeftRightFamily.h"
 #include "game/tasks/TarrowbyAndroid_TaskTextingFamily.h"
 
 // Everything Cinema 2 sets: board, title, results, watcher and the table of every task.
 namespace TarrowbyAndroid_Cinema2_Tables {
 
 const TarrowbyAndroid_OfficeTables& game();
+extern const TarrowbyAndroid_TaskLeftRightFamily::Table leftRightOnce;
 extern const TarrowbyAndroid_TaskTextingFamily::Table texting;
 
 }  // namespace TarrowbyAndroid_Cinema2_Tables

@@ -1,5 +1,7 @@
 #include "game/TarrowbyAndroid_IceSkating/TarrowbyAndroid_ICE_Tables.h"
 
+#include "game/tasks/TarrowbyAndroid_ICE_TaskRacingDodging.h"
+
 using Ingame = TarrowbyAndroid_OfficeIngame;
 
 namespace TarrowbyAndroid_ICE_Tables {
@@ -9,6 +11,23 @@ const TarrowbyAndroid_TaskTextingFamily::Table texting = {
     .prefix = "ice_ingame_task_texting_",
     .TEXT = "brrr its so \ncold xx",
     .instruction = "ice_ingame_task_texting_instruction",
+};
+
+const TarrowbyAndroid_TaskLeftRightFamily::Table arrowOrderRepeat = {
+    .className = "TarrowbyAndroid_ICE_TaskArrowOrderRepeat",
+    .prefix = "ice_ingame_task_arroworderrepeat_",
+    .hasBg = true,
+    .objectX = 325,
+    .objectY = 680,
+    .COUNTER_MAXFRAME = 90,
+    .COUNTER_INCREMENT = 0.6,
+    .display = TarrowbyAndroid_TaskLeftRightFamily::Display::Eased,
+    .finish = TarrowbyAndroid_TaskLeftRightFamily::Finish::HideButtons,
+    .sound = "",
+    .soundFresh = false,
+    .award = -1,
+    .awardGoal = 0,
+    .barAfterWork = true,
 };
 
 const TarrowbyAndroid_OfficeTables& game() {
@@ -63,9 +82,10 @@ const TarrowbyAndroid_OfficeTables& game() {
                 // The board, in slot order; an unbuilt slot shows a card that can never be
                 // finished.
                 .board = {{
-                    Ingame::unbuilt("TarrowbyAndroid_ICE_TaskRacingDodging"),
+                    Ingame::slot<TarrowbyAndroid_ICE_TaskRacingDodging>(
+                        "TarrowbyAndroid_ICE_TaskRacingDodging"),
                     Ingame::unbuilt("TarrowbyAndroid_ICE_TaskClickManyMoving"),
-                    Ingame::unbuilt("TarrowbyAndroid_ICE_TaskArrowOrderRepeat"),
+                    Ingame::slot<TarrowbyAndroid_TaskLeftRightFamily>(arrowOrderRepeat),
                     Ingame::unbuilt("TarrowbyAndroid_ICE_TaskDecorationStepOrder"),
                     Ingame::unbuilt("TarrowbyAndroid_ICE_TaskClickHold"),
                     Ingame::unbuilt("TarrowbyAndroid_ICE_TaskLips"),

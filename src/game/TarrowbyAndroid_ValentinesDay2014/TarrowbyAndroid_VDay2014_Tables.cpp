@@ -24,6 +24,20 @@ const TarrowbyAndroid_TaskTextingFamily::Table texting = {
     .instruction = "vday2014_ingame_task_texting_instruction",
 };
 
+const TarrowbyAndroid_TaskLeftRightFamily::Table leftRight = {
+    .className = "TarrowbyAndroid_VDay2014_TaskLeftRight",
+    .prefix = "vday2014_ingame_task_leftright_",
+    .hasBg = true,
+    .COUNTER_MAXFRAME = 76,
+    .COUNTER_INCREMENT = 0.75,
+    .display = TarrowbyAndroid_TaskLeftRightFamily::Display::KissPose,
+    .finish = TarrowbyAndroid_TaskLeftRightFamily::Finish::CountAward,
+    .sound = "sfx_kiss",
+    .soundFresh = false,
+    .award = 13,
+    .awardGoal = 5,
+};
+
 const TarrowbyAndroid_OfficeTables& game() {
     static const TarrowbyAndroid_OfficeTables tables = {
         .className = "TarrowbyAndroid_VDay2014_MiniGame",
@@ -77,7 +91,7 @@ const TarrowbyAndroid_OfficeTables& game() {
                 // The board, in slot order; an unbuilt slot shows a card that can never be
                 // finished.
                 .board = {{
-                    Ingame::unbuilt("TarrowbyAndroid_VDay2014_TaskLeftRight"),
+                    Ingame::slot<TarrowbyAndroid_TaskLeftRightFamily>(leftRight),
                     Ingame::unbuilt("TarrowbyAndroid_VDay2014_TaskClickManyMoving"),
                     Ingame::unbuilt("TarrowbyAndroid_VDay2014_TaskClickRepeatBar"),
                     Ingame::unbuilt("TarrowbyAndroid_VDay2014_TaskPlacing"),

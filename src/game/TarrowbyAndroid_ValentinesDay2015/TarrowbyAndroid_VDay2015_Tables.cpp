@@ -1,5 +1,7 @@
 #include "game/TarrowbyAndroid_ValentinesDay2015/TarrowbyAndroid_VDay2015_Tables.h"
 
+#include "game/tasks/TarrowbyAndroid_VDay2015_TaskRacing.h"
+
 using Ingame = TarrowbyAndroid_OfficeIngame;
 
 namespace TarrowbyAndroid_VDay2015_Tables {
@@ -53,7 +55,8 @@ const TarrowbyAndroid_OfficeTables& game() {
                 .board = {{
                     Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskMatchAction"),
                     Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskClickRepeat"),
-                    Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskRacing"),
+                    Ingame::slot<TarrowbyAndroid_VDay2015_TaskRacing>(
+                        "TarrowbyAndroid_VDay2015_TaskRacing"),
                     Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskFacebook"),
                     Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskDecorationStepOrder"),
                     Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskClickTrace"),

@@ -10,6 +10,7 @@
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateEnding.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMap.h"
+#include "platform/Platform.h"
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
 #include "platform/services/LinkService.h"
@@ -75,6 +76,9 @@ MiniGameBase* TarrowbyAndroid_OfficeResult::minigame() {
 
 void TarrowbyAndroid_OfficeResult::onEnter() {
     StateBase::onEnter();
+    // The map (Home, Next) comes next: its art is rasterised while the result shows.
+    if (const plat::Platform& p = Main::platform(); p.warmTree && Screens::map())
+        p.warmTree(Screens::map()->displayContainer);
     if (plat::TextField* score = bg->childText("textyourscoreis"))
         score->setText(std::to_string(Data::ingame_score));
 

@@ -26,14 +26,15 @@ RasterPool::~RasterPool() {
         if (job.surface) SDL_FreeSurface(job.surface);
 }
 
-SDL_Surface* RasterPool::rasterise(const Job& job) {
-    return SvgRasterizer::rasterize(job.symbol->frameSvg(job.frame), job.width, job.height);
+SDL_Surface* RasterPool::rasterise(const Request& r) {
+    std::string svg = r.symbol->frameSvg(r.frame);
+    if (!r.crop.isEmpty()) svg = SvgRasterizer::crop(svg, r.crop);
+    return SvgRasterizer::rasterize(svg, r.width, r.height);
 }
 
-bool RasterPool::submit(const Key& key, std::shared_ptr<const Symbol> symbol, int frame, int w,
-                        int h, bool urgent) {
-    if (!symbol || w <= 0 || h <= 0) return false;
-    const std::size_t bytes = static_cast<std::size_t>(w) * h * 4;
+bool RasterPool::submit(const Key& key, const Request& request, bool urgent) {
+    if (!request.symbol || request.width <= 0 || request.height <= 0) return false;
+    const std::size_t bytes = static_cast<std::size_t>(request.width) * request.height * 4;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (stopping_) return false;
@@ -49,10 +50,7 @@ bool RasterPool::submit(const Key& key, std::shared_ptr<const Symbol> symbol, in
         if (!urgent && bytes_ + bytes > budget_) return false;
         Job job;
         job.key = key;
-        job.symbol = std::move(symbol);
-        job.frame = frame;
-        job.width = w;
-        job.height = h;
+        job.request = request;
         jobs_.emplace(key, std::move(job));
         bytes_ += bytes;
         if (urgent)
@@ -91,7 +89,7 @@ bool RasterPool::take(const Key& key, Raster& out) {
         it->second.phase = Phase::Running;
         Job copy = it->second;
         lock.unlock();
-        SDL_Surface* surface = rasterise(copy);
+        SDL_Surface* surface = rasterise(copy.request);
         lock.lock();
         it = jobs_.find(key);
         it->second.surface = surface;
@@ -103,8 +101,9 @@ bool RasterPool::take(const Key& key, Raster& out) {
     });
     it = jobs_.find(key);
     if (it == jobs_.end()) return false;
-    out = {it->second.surface, it->second.width, it->second.height, it->second.symbol};
-    bytes_ -= static_cast<std::size_t>(it->second.width) * it->second.height * 4;
+    const Request& q = it->second.request;
+    out = {it->second.surface, q.width, q.height, q.symbol, q.local};
+    bytes_ -= static_cast<std::size_t>(q.width) * q.height * 4;
     jobs_.erase(it);
     return true;
 }
@@ -119,8 +118,10 @@ std::vector<std::pair<RasterPool::Key, RasterPool::Raster>> RasterPool::takeFini
               [](const Job* a, const Job* b) { return a->order < b->order; });
     if (done.size() > max) done.resize(max);
     std::vector<std::pair<Key, Raster>> out;
-    for (const Job* job : done)
-        out.push_back({job->key, {job->surface, job->width, job->height, job->symbol}});
+    for (const Job* job : done) {
+        const Request& q = job->request;
+        out.push_back({job->key, {job->surface, q.width, q.height, q.symbol, q.local}});
+    }
     for (const auto& [key, raster] : out) {
         bytes_ -= static_cast<std::size_t>(raster.width) * raster.height * 4;
         jobs_.erase(key);
@@ -137,7 +138,8 @@ void RasterPool::clear() {
             continue;
         }
         if (it->second.surface) SDL_FreeSurface(it->second.surface);
-        bytes_ -= static_cast<std::size_t>(it->second.width) * it->second.height * 4;
+        bytes_ -=
+            static_cast<std::size_t>(it->second.request.width) * it->second.request.height * 4;
         it = jobs_.erase(it);
     }
 }
@@ -157,9 +159,9 @@ void RasterPool::work() {
         auto it = jobs_.find(key);
         if (it == jobs_.end()) continue;
         it->second.phase = Phase::Running;
-        Job copy = it->second;
+        const Request request = it->second.request;
         lock.unlock();
-        SDL_Surface* surface = rasterise(copy);
+        SDL_Surface* surface = rasterise(request);
         lock.lock();
         it = jobs_.find(key);
         if (it == jobs_.end() || stopping_) {

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/Geometry.h"
 #include "platform/render/TextureCache.h"
 
 struct SDL_Surface;
@@ -30,6 +31,16 @@ class RasterPool {
         SDL_Surface* surface = nullptr;
         int width = 0, height = 0;
         std::shared_ptr<const Symbol> symbol;
+        Rect local;  // the box the raster covers, in the object's own units
+    };
+    // What to rasterise: a frame of a symbol, the whole drawing or the part `crop` of it (in
+    // the drawing's own units; empty for all), at width x height pixels.
+    struct Request {
+        std::shared_ptr<const Symbol> symbol;
+        int frame = 1;
+        int width = 0, height = 0;
+        Rect crop;
+        Rect local;
     };
 
     // threads 0: one fewer than the machine's cores, at least one.
@@ -41,8 +52,9 @@ class RasterPool {
     // Queues frame `frame` of the symbol at w x h pixels under `key`, unless that key is queued,
     // running or finished already, or the rasters waiting to be taken already fill the budget.
     // `urgent` puts it (or moves it) at the head of the queue.
-    bool submit(const Key& key, std::shared_ptr<const Symbol> symbol, int frame, int w, int h,
-                bool urgent = false);
+    bool submit(const Key& key, const Request& request, bool urgent = false);
+    // The pixels of a request, made on the calling thread (nullptr when it does not rasterise).
+    static SDL_Surface* rasterise(const Request& request);
     // Whether the key is queued, running or finished and not yet taken.
     bool known(const Key& key) const;
     bool running(const Key& key) const;
@@ -64,9 +76,7 @@ class RasterPool {
     enum class Phase { Queued, Running, Done };
     struct Job {
         Key key;
-        std::shared_ptr<const Symbol> symbol;
-        int frame = 1;
-        int width = 0, height = 0;
+        Request request;
         Phase phase = Phase::Queued;
         SDL_Surface* surface = nullptr;
         std::uint64_t order = 0;  // finishing order
@@ -74,7 +84,6 @@ class RasterPool {
     using Jobs = std::unordered_map<Key, Job, TextureCache::KeyHash>;
 
     void work();
-    static SDL_Surface* rasterise(const Job& job);
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;  // a job was queued, or the pool is stopping

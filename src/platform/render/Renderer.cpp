@@ -39,6 +39,8 @@ constexpr double kDraftPixels = 1.5 * 1024 * 1024;
 // The longest side of a rasterised frame; the same for every renderer, so rasters made before a
 // renderer exists (or for another one) have the keys it will look for.
 constexpr double kMaxFrameSide = 4096;
+// Frames whose raster would cover more than this share of the output are cropped to it.
+constexpr double kCropShare = 1.25;
 
 // Where a local box lands on screen, as SDL can draw it: a rectangle rotated about its centre,
 // mirrored by flips. Nested non-uniform scales with rotation can shear, which SDL cannot draw;
@@ -201,6 +203,7 @@ void Renderer::render(const Stage& stage) {
     }
     double ps = pixelScale_ * lb.scale;
     Matrix root{ps, 0, 0, ps, lb.x + stage.offsetX() * lb.scale, lb.y + stage.offsetY() * lb.scale};
+    rootMatrix_ = root;
     drawChildren(stage, root, 1.0);
     if (banded) SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderFlush(renderer_);
@@ -285,20 +288,66 @@ SDL_Texture* Renderer::makeTexture(SDL_Surface* surface, bool scratch) {
     return t;
 }
 
+bool Renderer::planFrame(const Symbol& s, int frame, const Matrix& m, double ps, double outW,
+                         double outH, FramePlan& p) {
+    if (s.width <= 0 || s.height <= 0 || s.svg.empty()) return false;
+    const int f = drawingFrame(s, frame);
+    double ts = bucketScale(ps, screenScale(m) / ps);
+    if (ts <= 0) return false;
+    ts = cappedScale(ts, s.width, s.height);
+    const int w = std::max(1, static_cast<int>(std::lround(s.width * ts)));
+    const int h = std::max(1, static_cast<int>(std::lround(s.height * ts)));
+    const Rect box = s.drawingBox();
+    p.ts = ts;
+    p.width = w;
+    p.height = h;
+    p.crop = {};
+    // The texture spans whole pixels; its box is widened to match, so a frame drawn at its own
+    // bucket maps one texel to one screen pixel.
+    p.local = {box.x, box.y, w / ts, h / ts};
+    std::uint64_t a = static_cast<std::uint64_t>(f);
+    // A drawing far bigger than the screen (art that bleeds for tall and wide screens) is
+    // rasterised only where the screen shows it, in 64-pixel steps so small moves reuse it.
+    if (static_cast<double>(w) * h > kCropShare * outW * outH && m.b == 0 && m.c == 0 && m.a > 0 &&
+        m.d > 0) {
+        const Rect on = m.mapRect(p.local);
+        const double l = std::max(on.x, 0.0), t = std::max(on.y, 0.0);
+        const double r = std::min(on.right(), outW), btm = std::min(on.bottom(), outH);
+        if (r <= l || btm <= t) return false;  // nowhere on screen
+        auto texel = [](double v, double from, double span, int size) {
+            return std::clamp(static_cast<int>((v - from) / span * size), 0, size);
+        };
+        const int step = 64;
+        const int x0 = texel(l, on.x, on.width, w) / step * step;
+        const int y0 = texel(t, on.y, on.height, h) / step * step;
+        const int x1 = std::min(w, (texel(r, on.x, on.width, w) + step - 1) / step * step);
+        const int y1 = std::min(h, (texel(btm, on.y, on.height, h) + step - 1) / step * step);
+        if (x1 > x0 && y1 > y0 && static_cast<double>(x1 - x0) * (y1 - y0) < 0.9 * w * h) {
+            p.crop = {x0 / ts, y0 / ts, (x1 - x0) / ts, (y1 - y0) / ts};
+            p.local = {box.x + p.crop.x, box.y + p.crop.y, p.crop.width, p.crop.height};
+            p.width = x1 - x0;
+            p.height = y1 - y0;
+            a |= static_cast<std::uint64_t>(x0 / step) << 16 |
+                 static_cast<std::uint64_t>(y0 / step) << 28 |
+                 static_cast<std::uint64_t>(x1 / step) << 40 |
+                 static_cast<std::uint64_t>(y1 / step) << 52;
+        }
+    }
+    p.frame = f;
+    p.key = {TextureCache::Kind::Frame, &s, a, std::bit_cast<std::uint64_t>(ts)};
+    p.big = static_cast<double>(p.width) * p.height > kDraftPixels;
+    return true;
+}
+
 TextureCache::Entry& Renderer::storeFrame(const TextureCache::Key& key,
-                                          const std::shared_ptr<const Symbol>& symbol, double ts,
-                                          SDL_Surface* raster, int rw, int rh, bool draft) {
-    const Symbol& s = *symbol;
+                                          const std::shared_ptr<const Symbol>& symbol,
+                                          const Rect& local, SDL_Surface* raster, int rw, int rh,
+                                          bool draft) {
     TextureCache::Entry e;
     e.owner = symbol;
     e.hasOwner = true;
     e.draft = draft;
-    const int w = std::max(1, static_cast<int>(std::lround(s.width * ts)));
-    const int h = std::max(1, static_cast<int>(std::lround(s.height * ts)));
-    Rect box = s.drawingBox();
-    // The texture spans whole pixels; its box is widened to match, so a frame drawn at its own
-    // bucket maps one texel to one screen pixel.
-    e.local = {box.x, box.y, w / ts, h / ts};
+    e.local = local;
     if (raster) {
         e.texture = makeTexture(raster, true);
         SDL_FreeSurface(raster);
@@ -311,15 +360,16 @@ TextureCache::Entry& Renderer::storeFrame(const TextureCache::Key& key,
     return cache_->insert(key, std::move(e));
 }
 
+SDL_Surface* Renderer::rasterNow(const std::shared_ptr<const Symbol>& symbol, const FramePlan& p,
+                                 int rw, int rh) {
+    ++stats_.frameRasters;
+    RasterPool::Request q{symbol, p.frame, rw, rh, p.crop, p.local};
+    return RasterPool::rasterise(q);
+}
+
 const TextureCache::Entry* Renderer::frameEntry(const std::shared_ptr<const Symbol>& symbol,
-                                                int frame, double ts) {
-    const Symbol& s = *symbol;
-    int f = drawingFrame(s, frame);
-    TextureCache::Key key{TextureCache::Kind::Frame, &s, static_cast<std::uint64_t>(f),
-                          std::bit_cast<std::uint64_t>(ts)};
-    const int w = std::max(1, static_cast<int>(std::lround(s.width * ts)));
-    const int h = std::max(1, static_cast<int>(std::lround(s.height * ts)));
-    const bool big = static_cast<double>(w) * h > kDraftPixels;
+                                                const FramePlan& p) {
+    const TextureCache::Key& key = p.key;
     RasterPool::Raster r;
     bool refining = false;
     if (TextureCache::Entry* e = cache_->find(key)) {
@@ -329,32 +379,28 @@ const TextureCache::Entry* Renderer::frameEntry(const std::shared_ptr<const Symb
             if (draftsAllowed_ && !pool_->finished(key) && pool_->known(key)) return e;
             if (pool_->take(key, r)) {
                 ++stats_.uploads;
-                return &storeFrame(key, symbol, ts, r.surface, r.width, r.height, false);
+                return &storeFrame(key, symbol, p.local, r.surface, r.width, r.height, false);
             }
         }
         refining = e->draft && (!draftsAllowed_ || !refinedThisFrame_);
         if (!e->owner.expired() && !refining) return e;
         if (refining && draftsAllowed_) refinedThisFrame_ = true;
     }
+    const int hw = std::max(1, p.width / 2), hh = std::max(1, p.height / 2);
     if (pool_ && !refining) {
-        if (draftsAllowed_ && big && !pool_->finished(key) && !pool_->running(key)) {
+        if (draftsAllowed_ && p.big && !pool_->finished(key) && !pool_->running(key)) {
             // Not ready: the worker makes the full raster while a quick draft stands in.
-            pool_->submit(key, symbol, f, w, h, true);
-            const int rw = std::max(1, w / 2), rh = std::max(1, h / 2);
-            ++stats_.frameRasters;
-            return &storeFrame(key, symbol, ts, SvgRasterizer::rasterize(s.frameSvg(f), rw, rh), rw,
-                               rh, true);
+            pool_->submit(key, {symbol, p.frame, p.width, p.height, p.crop, p.local}, true);
+            return &storeFrame(key, symbol, p.local, rasterNow(symbol, p, hw, hh), hw, hh, true);
         }
         if (pool_->take(key, r)) {
             ++stats_.uploads;
-            return &storeFrame(key, symbol, ts, r.surface, r.width, r.height, false);
+            return &storeFrame(key, symbol, p.local, r.surface, r.width, r.height, false);
         }
     }
-    const bool draft = !refining && draftsAllowed_ && big && !pool_;
-    const int rw = draft ? std::max(1, w / 2) : w, rh = draft ? std::max(1, h / 2) : h;
-    ++stats_.frameRasters;
-    return &storeFrame(key, symbol, ts, SvgRasterizer::rasterize(s.frameSvg(f), rw, rh), rw, rh,
-                       draft);
+    const bool draft = !refining && draftsAllowed_ && p.big && !pool_;
+    const int rw = draft ? hw : p.width, rh = draft ? hh : p.height;
+    return &storeFrame(key, symbol, p.local, rasterNow(symbol, p, rw, rh), rw, rh, draft);
 }
 
 void Renderer::uploadFinished() {
@@ -371,19 +417,17 @@ void Renderer::uploadFinished() {
             continue;
         }
         ++stats_.uploads;
-        storeFrame(key, r.symbol, std::bit_cast<double>(key.b), r.surface, r.width, r.height,
-                   false);
+        storeFrame(key, r.symbol, r.local, r.surface, r.width, r.height, false);
     }
 }
 
 void Renderer::drawFrame(const Clip& clip, const Matrix& m, double alpha) {
     const Symbol& s = clip.symbol();
     if (s.width <= 0 || s.height <= 0 || !s.drawsFrame(clip.currentFrame())) return;
-    double ps = pixelScale_ > 0 ? pixelScale_ * outputScale_ : 1.0;
-    double ts = bucketScale(ps, screenScale(m) / ps);
-    if (ts <= 0) return;
-    ts = cappedScale(ts, s.width, s.height);
-    const TextureCache::Entry* e = frameEntry(clip.symbolPtr(), clip.currentFrame(), ts);
+    const double ps = pixelScale_ > 0 ? pixelScale_ * outputScale_ : 1.0;
+    FramePlan p;
+    if (!planFrame(s, clip.currentFrame(), m, ps, outW_, outH_, p)) return;
+    const TextureCache::Entry* e = frameEntry(clip.symbolPtr(), p);
     if (e && e->texture) blit(*e, m, alpha);
 }
 
@@ -552,22 +596,24 @@ void Renderer::blit(const TextureCache::Entry& e, const Matrix& m, double alpha,
 }
 
 void Renderer::warm(const std::shared_ptr<const Symbol>& symbol, int frame, double scale) {
+    // Drawn at `scale` times its own size with its registration point at the stage's origin.
+    const double ps = currentPixelScale();
+    warmAt(symbol, frame, Matrix{ps * scale, 0, 0, ps * scale, rootMatrix_.tx, rootMatrix_.ty});
+}
+
+void Renderer::warmAt(const std::shared_ptr<const Symbol>& symbol, int frame, const Matrix& m) {
     if (!symbol || symbol->width <= 0 || symbol->height <= 0 || symbol->svg.empty()) return;
     if (cache_->bytes() >= cache_->budget()) return;
-    double ts = bucketScale(currentPixelScale(), scale);
-    if (ts <= 0) return;
-    ts = cappedScale(ts, symbol->width, symbol->height);
+    FramePlan p;
+    if (!planFrame(*symbol, frame, m, currentPixelScale(), outW_ > 0 ? outW_ : outputWidth(),
+                   outH_ > 0 ? outH_ : outputHeight(), p))
+        return;
     if (!pool_) {
-        frameEntry(symbol, frame, ts);
+        frameEntry(symbol, p);
         return;
     }
-    const int f = drawingFrame(*symbol, frame);
-    TextureCache::Key key{TextureCache::Kind::Frame, symbol.get(), static_cast<std::uint64_t>(f),
-                          std::bit_cast<std::uint64_t>(ts)};
-    if (TextureCache::Entry* e = cache_->find(key); e && !e->draft) return;
-    const int w = std::max(1, static_cast<int>(std::lround(symbol->width * ts)));
-    const int h = std::max(1, static_cast<int>(std::lround(symbol->height * ts)));
-    pool_->submit(key, symbol, f, w, h);
+    if (TextureCache::Entry* e = cache_->find(p.key); e && !e->draft) return;
+    pool_->submit(p.key, {symbol, p.frame, p.width, p.height, p.crop, p.local});
 }
 
 void Renderer::warm(const Symbol& symbol, double pixelScale) {
@@ -586,52 +632,66 @@ void Renderer::warm(const Symbol& symbol, double pixelScale) {
 
 namespace {
 
-// Every distinct drawn frame of every clip of a tree, with the object scale it is drawn at.
+// Every frame of every clip of a tree that warming should make, with the matrix it is drawn
+// at: the frame it shows now, and every other drawn frame too where the symbol is small (big
+// animations would take far more memory ahead of use than they save when shown).
 template <typename Fn>
-void eachTreeFrame(const DisplayObject& root, double scale, Fn fn) {
-    auto visit = [&](auto& self, const DisplayObject& o, double sc, int depth) -> void {
-        if (depth > 32) return;
+void eachTreeFrame(const DisplayObject& root, const Matrix& rootParent, Fn fn) {
+    constexpr double kAllFramesUnits = 200.0 * 200.0;
+    auto visit = [&](auto& self, const DisplayObject& o, const Matrix& parent, int depth) -> void {
+        if (depth > 32 || !o.visible) return;
+        const Matrix m = parent * o.localMatrix();
         if (auto* clip = dynamic_cast<const Clip*>(&o)) {
             auto sym = clip->symbolPtr();
             if (sym && sym->width > 0 && sym->height > 0 && !sym->svg.empty()) {
-                int last = 0;
-                for (int f = 1; f <= sym->frames; ++f) {
-                    int d = drawingFrame(*sym, f);
-                    if (d == last || !sym->drawsFrame(f)) continue;
-                    last = d;
-                    fn(sym, d, sc);
+                if (sym->width * sym->height > kAllFramesUnits) {
+                    if (sym->drawsFrame(clip->currentFrame())) fn(sym, clip->currentFrame(), m);
+                } else {
+                    int last = 0;
+                    for (int f = 1; f <= sym->frames; ++f) {
+                        int d = drawingFrame(*sym, f);
+                        if (d == last || !sym->drawsFrame(f)) continue;
+                        last = d;
+                        fn(sym, d, m);
+                    }
                 }
             }
         }
         if (auto* c = dynamic_cast<const Container*>(&o))
             for (const DisplayObject* child : c->children())
-                if (child)
-                    self(self, *child,
-                         sc * std::max(std::fabs(child->scaleX), std::fabs(child->scaleY)),
-                         depth + 1);
+                if (child) self(self, *child, m, depth + 1);
     };
-    visit(visit, root, scale * std::max(std::fabs(root.scaleX), std::fabs(root.scaleY)), 0);
+    visit(visit, root, rootParent, 0);
 }
 
 }  // namespace
 
-void Renderer::prefetchTree(RasterPool& pool, const DisplayObject& root, double pixelScale) {
-    eachTreeFrame(root, 1.0, [&](const std::shared_ptr<const Symbol>& sym, int f, double sc) {
-        double ts = bucketScale(pixelScale, sc);
-        if (ts <= 0) return;
-        ts = cappedScale(ts, sym->width, sym->height);
-        TextureCache::Key key{TextureCache::Kind::Frame, sym.get(), static_cast<std::uint64_t>(f),
-                              std::bit_cast<std::uint64_t>(ts)};
-        const int w = std::max(1, static_cast<int>(std::lround(sym->width * ts)));
-        const int h = std::max(1, static_cast<int>(std::lround(sym->height * ts)));
-        pool.submit(key, sym, f, w, h);
-    });
+void Renderer::prefetchTree(RasterPool& pool, const DisplayObject& root, const Stage& stage) {
+    const double ps = stage.pixelScale();
+    const double outW = stage.screenWidth(), outH = stage.screenHeight();
+    const Matrix rootMatrix{ps, 0, 0, ps, stage.offsetX(), stage.offsetY()};
+    eachTreeFrame(root, rootMatrix,
+                  [&](const std::shared_ptr<const Symbol>& sym, int f, const Matrix& m) {
+                      FramePlan p;
+                      if (planFrame(*sym, f, m, ps, outW, outH, p))
+                          pool.submit(p.key, {sym, p.frame, p.width, p.height, p.crop, p.local});
+                  });
 }
 
-void Renderer::warmTree(const DisplayObject& root, double scale) {
-    eachTreeFrame(root, scale, [&](const std::shared_ptr<const Symbol>& sym, int f, double sc) {
-        warm(sym, f, sc);
-    });
+void Renderer::warmTree(const DisplayObject& root) {
+    // A tree not on stage is taken as placed at the stage's origin, as screens and tasks are.
+    Matrix parent = rootMatrix_;
+    std::vector<const DisplayObject*> chain;
+    for (const Container* c = root.parent(); c; c = c->parent()) chain.push_back(c);
+    if (!chain.empty() && dynamic_cast<const Stage*>(chain.back())) {
+        chain.pop_back();
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            parent = parent * (*it)->localMatrix();
+    }
+    eachTreeFrame(root, parent,
+                  [&](const std::shared_ptr<const Symbol>& sym, int f, const Matrix& m) {
+                      warmAt(sym, f, m);
+                  });
 }
 
 void Renderer::warmSymbol(const Library& library, const std::string& name, double scale) {

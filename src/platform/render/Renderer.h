@@ -69,10 +69,10 @@ class Renderer {
     void warmSymbol(const Library& library, const std::string& name, double scale = 1.0);
     // Every distinct frame of every clip in a display tree, each at the scale it is drawn at
     // below the tree's root (the root itself drawn at `scale` times its own size).
-    void warmTree(const DisplayObject& root, double scale = 1.0);
+    void warmTree(const DisplayObject& root);
     // The same before any renderer exists (the first frame's art, while the window's renderer
-    // is being made): queues the tree's frames on the pool for a stage of that pixel scale.
-    static void prefetchTree(RasterPool& pool, const DisplayObject& root, double pixelScale);
+    // is being made): queues the tree's frames on the pool as the stage will show them.
+    static void prefetchTree(RasterPool& pool, const DisplayObject& root, const Stage& stage);
 
     // Output pixels per stage pixel in the last render: 1 headless, more on a HiDPI or enlarged
     // window.
@@ -110,13 +110,28 @@ class Renderer {
     void blit(const TextureCache::Entry& e, const Matrix& m, double alpha,
               const Rect* clipLocal = nullptr);
 
-    const TextureCache::Entry* frameEntry(const std::shared_ptr<const Symbol>& symbol, int frame,
-                                          double textureScale);
-    // A frame's cache entry from a raster of rw x rh pixels (a draft when smaller than the
-    // frame's full size at ts); frees the raster.
+    // How one frame is rasterised for a matrix: its texture scale, its pixels, the part of the
+    // drawing when only part of it is on screen, and its cache key.
+    struct FramePlan {
+        TextureCache::Key key;
+        int frame = 1;
+        double ts = 0;
+        int width = 0, height = 0;
+        Rect crop;   // in the drawing's own units; empty for the whole drawing
+        Rect local;  // the box the texture covers, in the object's own units
+        bool big = false;
+    };
+    static bool planFrame(const Symbol& s, int frame, const Matrix& m, double pixelScale,
+                          double outW, double outH, FramePlan& plan);
+    const TextureCache::Entry* frameEntry(const std::shared_ptr<const Symbol>& symbol,
+                                          const FramePlan& plan);
+    // A frame's cache entry from a raster of rw x rh pixels; frees the raster.
     TextureCache::Entry& storeFrame(const TextureCache::Key& key,
-                                    const std::shared_ptr<const Symbol>& symbol, double ts,
+                                    const std::shared_ptr<const Symbol>& symbol, const Rect& local,
                                     SDL_Surface* raster, int rw, int rh, bool draft);
+    SDL_Surface* rasterNow(const std::shared_ptr<const Symbol>& symbol, const FramePlan& plan,
+                           int rw, int rh);
+    void warmAt(const std::shared_ptr<const Symbol>& symbol, int frame, const Matrix& m);
     // Makes textures of rasters the pool has finished, within a small time budget.
     void uploadFinished();
     static double cappedScale(double textureScale, double width, double height);
@@ -129,6 +144,8 @@ class Renderer {
     SDL_Surface* surface_ = nullptr;  // owned, headless only
     std::unique_ptr<TextureCache> cache_;
     RasterPool* pool_ = nullptr;
+    // The stage's matrix in the last render (warming places trees under it).
+    Matrix rootMatrix_;
     std::uint32_t background_ = 0x000000;
     double pixelScale_ = 0;  // of the last rendered stage; 0 before the first
     double outputScale_ = 1;

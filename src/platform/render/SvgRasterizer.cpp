@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdio>
+
 namespace plat {
 
 SDL_Surface* SvgRasterizer::rasterize(const std::string& svg, int widthPx, int heightPx) {
@@ -12,6 +14,44 @@ SDL_Surface* SvgRasterizer::rasterize(const std::string& svg, int widthPx, int h
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, widthPx, heightPx);
     SDL_RWclose(rw);
     return surface;
+}
+
+namespace {
+
+std::string number(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3f", v);
+    return buf;
+}
+
+// Sets attribute `name` of the tag text to value, adding it when absent.
+void setAttribute(std::string& tag, const std::string& name, const std::string& value) {
+    const std::string key = " " + name + "=\"";
+    std::size_t at = tag.find(key);
+    if (at == std::string::npos) {
+        tag.insert(4, key + value + "\"");
+        return;
+    }
+    std::size_t start = at + key.size();
+    std::size_t end = tag.find('"', start);
+    if (end == std::string::npos) return;
+    tag.replace(start, end - start, value);
+}
+
+}  // namespace
+
+std::string SvgRasterizer::crop(const std::string& svg, const Rect& box) {
+    const std::size_t open = svg.find("<svg");
+    if (open == std::string::npos) return svg;
+    const std::size_t close = svg.find('>', open);
+    if (close == std::string::npos) return svg;
+    std::string tag = svg.substr(open, close - open);
+    setAttribute(
+        tag, "viewBox",
+        number(box.x) + " " + number(box.y) + " " + number(box.width) + " " + number(box.height));
+    setAttribute(tag, "width", number(box.width));
+    setAttribute(tag, "height", number(box.height));
+    return svg.substr(0, open) + tag + svg.substr(close);
 }
 
 }  // namespace plat

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/Geometry.h"
+
 struct SDL_Surface;
 
 namespace plat {
@@ -13,6 +15,9 @@ class SvgRasterizer {
     // The drawing scaled to fit widthPx x heightPx; nullptr when the text is empty or does not
     // parse. The caller frees the surface.
     static SDL_Surface* rasterize(const std::string& svg, int widthPx, int heightPx);
+    // The same drawing showing only the part `box` of its own units: the root element's
+    // viewBox, width and height become the box's.
+    static std::string crop(const std::string& svg, const Rect& box);
 };
 
 }  // namespace plat

@@ -209,7 +209,8 @@ TEST_F(RendererTest, SecondRenderReusesEveryTexture) {
 }
 
 TEST_F(RendererTest, BigFramesShowADraftFirstAndAreRefinedOnceScreenshotsNever) {
-    rendertest::addRect(lib, "wall", 1400, 1400, "#00ff00");  // 1400 x 1400 px at scale 1
+    useScreen(1400, 1400);  // big enough that the wall is drawn whole, not cropped
+    rendertest::addRect(lib, "wall", 900, 900, "#00ff00");  // 1312 x 1312 px
     add("wall", 0, 0);
     renderer->setDraftsAllowed(true);
     renderer->render(stage);
@@ -218,17 +219,49 @@ TEST_F(RendererTest, BigFramesShowADraftFirstAndAreRefinedOnceScreenshotsNever) 
     EXPECT_EQ(renderer->stats().frameRasters, 2u);
     for (int i = 0; i < 3; ++i) renderer->render(stage);
     EXPECT_EQ(renderer->stats().frameRasters, 2u);
-    EXPECT_EQ(pixelAt(renderer->surface(), 100, 100).g, 255);
+    EXPECT_EQ(pixelAt(renderer->surface(), 700, 700).g, 255);
 
     // Without drafts, a frame seen for the first time is made at full size at once.
     stage.removeChildren();
     clips.clear();
-    rendertest::addRect(lib, "wall2", 1400, 1400, "#0000ff");
+    rendertest::addRect(lib, "wall2", 900, 900, "#0000ff");
     add("wall2", 0, 0);
     renderer->setDraftsAllowed(false);
     renderer->render(stage);
     renderer->render(stage);
     EXPECT_EQ(renderer->stats().frameRasters, 3u);
+    stage.removeChildren();
+}
+
+// Art that bleeds far past the screen is rasterised only where the screen shows it, and still
+// lands where it belongs: a mark inside the visible part shows at its place, at any offset.
+TEST_F(RendererTest, DrawingsFarBiggerThanTheScreenAreRasterisedOnlyWhereTheyShow) {
+    plat::Symbol s;
+    s.name = "bleed";
+    s.width = 3000;
+    s.height = 3000;
+    s.originX = 1000;
+    s.originY = 1000;
+    s.svg = {
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"3000\" height=\"3000\" "
+        "viewBox=\"0 0 3000 3000\"><rect width=\"3000\" height=\"3000\" fill=\"#00ff00\"/>"
+        "<rect x=\"1300\" y=\"1400\" width=\"40\" height=\"40\" fill=\"#ff0000\"/></svg>"};
+    lib.add(s);
+    for (double x : {0.0, -37.0, 101.0}) {
+        SCOPED_TRACE(x);
+        stage.removeChildren();
+        clips.clear();
+        add("bleed", x, 0);
+        const std::size_t before = renderer->cache().bytes();
+        // The red mark stands at (300, 400) in the clip's own units.
+        Rgba mark = px(static_cast<int>(x + 320), 420);
+        EXPECT_EQ(mark.r, 255);
+        EXPECT_EQ(mark.g, 0);
+        Rgba wall = px(static_cast<int>(x + 250), 300);
+        EXPECT_EQ(wall.g, 255);
+        // One texture about the screen's size, nowhere near 3000 x 3000 pixels.
+        EXPECT_LE(renderer->cache().bytes() - before, 640u * 960 * 4 * 3 / 2);
+    }
     stage.removeChildren();
 }
 

@@ -1,0 +1,246 @@
+// What a player meets in a real window (under Xvfb when there is no display), at 1080x1920:
+// - the cold start of the whole game process to its first presented frame (`--frames 1`),
+//   against the bare SDL program that opens a window and a renderer and presents one frame,
+//   interleaved run by run so both see the same machine (target: game at most 1.5x);
+// - every screen's first three frames on a walk through the menu, the introduction, the map and
+//   each office game's title, board, tasks and game-over screen (target: none over 40 ms after
+//   the splash), and the steady frame with a task open;
+// - the peak resident set over that walk, against the bare SDL window's (target: under 100 MB
+//   more).
+// Anything the walk means to tap and cannot find stops the benchmark with status 1.
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Runtime.h"
+#include "game/Main.h"
+#include "game/TarrowbyAndroid_Data.h"
+#include "game/TarrowbyAndroid_Game.h"
+#include "game/office/TarrowbyAndroid_MiniGameFactory.h"
+#include "game/office/TarrowbyAndroid_OfficeTables.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+pid_t xvfb = 0;
+
+// A display for the window: the one given, or an Xvfb of our own.
+void ensureDisplay() {
+    if (std::getenv("DISPLAY")) return;
+    for (int n = 91; n < 99; ++n) {
+        const std::string sock = "/tmp/.X11-unix/X" + std::to_string(n);
+        if (fs::exists(sock)) continue;
+        const std::string disp = ":" + std::to_string(n);
+        std::vector<std::string> args = {"Xvfb",         disp,        "-screen", "0",
+                                         "1200x2000x24", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (posix_spawnp(&xvfb, "Xvfb", nullptr, nullptr, argv.data(), environ) != 0) break;
+        for (int i = 0; i < 100 && !fs::exists(sock); ++i) usleep(50000);
+        setenv("DISPLAY", disp.c_str(), 1);
+        return;
+    }
+    std::fprintf(stderr, "bench_windowed: no display and no Xvfb\n");
+    std::exit(1);
+}
+
+struct Run {
+    double ms = 0;
+    long maxRssKb = 0;
+    int status = -1;
+};
+
+Run spawnTimed(const std::vector<std::string>& args) {
+    std::vector<std::string> copy = args;
+    std::vector<char*> argv;
+    for (auto& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    Run r;
+    pid_t pid;
+    auto t0 = Clock::now();
+    if (posix_spawn(&pid, copy[0].c_str(), nullptr, nullptr, argv.data(), environ) != 0) return r;
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    r.ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    r.maxRssKb = usage.ru_maxrss;
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double worst(const std::vector<double>& v) {
+    return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+}
+
+void coldStart(int rounds) {
+    const std::string game = TARROWBY_BINARY_DIR "/tarrowby";
+    const std::string bare = TARROWBY_BINARY_DIR "/bare_sdl_window";
+    const std::string data = (fs::temp_directory_path() / "tarrowby-bench-cold").string();
+    std::vector<double> g, b;
+    for (int i = 0; i < rounds; ++i) {
+        Run rb = spawnTimed({bare, "1080x1920"});
+        Run rg = spawnTimed({game, "--size", "1080x1920", "--mute", "--frames", "1", "--data-dir",
+                             data, "--house-ads", "http://127.0.0.1:9"});
+        if (rb.status != 0 || rg.status != 0) {
+            std::fprintf(stderr, "bench_windowed: a cold start failed (bare %d, game %d)\n",
+                         rb.status, rg.status);
+            std::exit(1);
+        }
+        b.push_back(rb.ms);
+        g.push_back(rg.ms);
+    }
+    std::printf(
+        "cold start to the first frame, %d runs: game median %.0f ms (worst %.0f), bare SDL "
+        "median %.0f ms (worst %.0f): %.2fx\n",
+        rounds, median(g), worst(g), median(b), worst(b), median(g) / median(b));
+}
+
+struct Walk {
+    app::Runtime& rt;
+    std::vector<double> entryFrames;  // every first-three frame after the splash
+    double worstEntry = 0;
+    std::string worstName;
+
+    double frame() {
+        auto t0 = Clock::now();
+        rt.tick();
+        rt.present();
+        return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+    // The first three frames after whatever the last tap started.
+    void entry(const std::string& name) {
+        double a = frame(), b = frame(), c = frame();
+        std::printf("  %-44s %6.1f %6.1f %6.1f ms\n", name.c_str(), a, b, c);
+        for (double f : {a, b, c}) {
+            entryFrames.push_back(f);
+            if (f > worstEntry) worstEntry = f, worstName = name;
+        }
+    }
+    void tap(const std::string& name) {
+        auto p = rt.locate(name);
+        if (!p) {
+            std::fprintf(stderr, "bench_windowed: nothing named %s on the stage\n", name.c_str());
+            std::exit(1);
+        }
+        rt.tap(p->x, p->y);
+    }
+};
+
+std::string buttonOf(const std::string& prefix, const std::string& taskClass) {
+    std::string kind = taskClass.substr(taskClass.rfind("_Task") + 5);
+    for (char& c : kind) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return prefix + "_ingame_task_" + kind;
+}
+
+void walkScreens() {
+    app::RuntimeConfig cfg;
+    cfg.headless = false;
+    cfg.width = 1080;
+    cfg.height = 1920;
+    cfg.mute = true;
+    cfg.deviceMode = false;
+    cfg.houseAds = "http://127.0.0.1:9";
+    cfg.dataDir = (fs::temp_directory_path() / "tarrowby-bench-walk").string();
+    fs::remove_all(cfg.dataDir);
+    app::Runtime rt(cfg);
+    Walk w{rt, {}, 0, {}};
+    std::printf("screen entries at 1080x1920, first three frames:\n");
+    w.frames(76);  // the splash hands over to the main menu on the 76th tick
+    w.entry("main menu");
+    w.frames(30);
+    w.tap("buttonStart");
+    w.entry("introduction");
+    w.frames(10);
+    w.tap("buttonStart");
+    TarrowbyAndroid_Data::achievement_map_lock = {2, 2, 2, 2, 2, 0, 0};
+    w.entry("map");
+    const char* const entries[] = {"map_game_candystore", "map_game_valentineday2015",
+                                   "map_game_iceskating", "map_game_valentineday2014",
+                                   "map_game_cinema2"};
+    std::vector<double> steady;
+    for (int slot = 0; slot < 5; ++slot) {
+        const TarrowbyAndroid_OfficeTables& t =
+            *TarrowbyAndroid_MiniGameFactory::officeTables(slot);
+        w.frames(10);
+        w.tap(entries[slot]);
+        w.entry(std::string(t.className) + " title");
+        w.frames(10);
+        w.tap("buttonStart");
+        w.entry(std::string(t.className) + " board");
+        for (const auto& s : t.ingame.board) {
+            w.tap(buttonOf(t.ingame.prefix, s.taskClass));
+            w.entry(s.taskClass);
+            w.tap("tasks_buttonClose");
+            w.frame();
+        }
+        // A task left open when the watcher arrives: caught, then the game-over screen.
+        w.tap(buttonOf(t.ingame.prefix, t.ingame.board[0].taskClass));
+        for (int i = 0; i < 20; ++i) steady.push_back(w.frame());
+        int guard = 0;
+        while (Main::game->state_ingame->state_gameover->state != StateBase::STATE_ACTIVE) {
+            w.frame();
+            if (++guard > 6000) {
+                std::fprintf(stderr, "bench_windowed: %s never ended\n", t.className);
+                std::exit(1);
+            }
+        }
+        w.entry(std::string(t.className) + " game over");
+        w.frames(5);
+        w.tap("buttonHome");
+        w.entry("map again");
+    }
+    rusage self{};
+    getrusage(RUSAGE_SELF, &self);
+    Run bare = spawnTimed({TARROWBY_BINARY_DIR "/bare_sdl_window", "1080x1920"});
+    const double over = static_cast<double>(
+        std::count_if(w.entryFrames.begin(), w.entryFrames.end(), [](double f) { return f > 40; }));
+    std::printf(
+        "entry frames after the splash: median %.1f ms, worst %.1f ms (%s), %.0f of %zu "
+        "over 40 ms\n",
+        median(w.entryFrames), w.worstEntry, w.worstName.c_str(), over, w.entryFrames.size());
+    std::printf("steady frame with a task open: median %.1f ms, worst %.1f ms\n", median(steady),
+                worst(steady));
+    std::printf("peak resident set over the walk: %.0f MB, bare SDL window %.0f MB: %.0f MB more\n",
+                self.ru_maxrss / 1024.0, bare.maxRssKb / 1024.0,
+                (self.ru_maxrss - bare.maxRssKb) / 1024.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int rounds = 15;
+    if (argc > 1) rounds = std::max(1, std::atoi(argv[1]));
+    ensureDisplay();
+    coldStart(rounds);
+    walkScreens();
+    if (xvfb > 0) {
+        kill(xvfb, SIGTERM);
+        waitpid(xvfb, nullptr, 0);
+    }
+    return 0;
+}
