@@ -153,6 +153,15 @@ int OfficePlayer::bankTasks(int count) {
     return done;
 }
 
+bool OfficePlayer::bankSlot(int i) {
+    for (int visits = 0; visits < 20; ++visits) {
+        if (!waitUntilSafe()) return false;
+        if (banked(i)) return true;
+        if (visit(i) && (!onBoard() || banked(i))) return true;
+    }
+    throw std::runtime_error(classes_[static_cast<std::size_t>(i)] + " was never banked");
+}
+
 bool OfficePlayer::waitForResult(int limit) {
     for (int n = 0; n < limit; n += 25) {
         if (!onBoard()) return true;

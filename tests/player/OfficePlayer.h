@@ -36,6 +36,9 @@ class OfficePlayer {
     void startFromMap();
     // Banks tasks until `count` are banked or play ends; returns how many this player banked.
     int bankTasks(int count);
+    // Banks the task of board slot i (several visits if the watcher cuts one short); false when
+    // play ended first.
+    bool bankSlot(int i);
     // Waits for the board to hand over to a result screen (at most limit ticks); true when it did.
     bool waitForResult(int limit = 6000);
     // Opens a task just before the watcher arrives and leaves it open: a catch.

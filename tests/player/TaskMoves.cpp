@@ -1,7 +1,10 @@
 #include "TaskMoves.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "Look.h"
 
@@ -45,6 +48,62 @@ class ClickRepeat : public TaskPlay {
     int next_ = 0;
 };
 
+// Two buttons tapped in turn buy work; where a power bar shows (the skating jump), one release
+// while its level is inside the window jumps.
+class Alternate : public TaskPlay {
+  public:
+    void step(Driver& d) override {
+        if (auto bar = shown(d, "powerbar_mc")) {
+            if (bar->frame > 40 && bar->frame < 63) d.tap(320, 700);
+            d.frames(1);
+            return;
+        }
+        auto button = shown(d, left_ ? "input_buttonLeft" : "input_buttonRight");
+        if (button) {
+            d.tap(button->cx(), button->cy());
+            left_ = !left_;
+        }
+        d.frames(2);
+    }
+
+  private:
+    bool left_ = true;
+};
+
+// The catcher is steered under the lowest candy still falling toward it, with the hold-to-move
+// buttons.
+class Catching : public TaskPlay {
+  public:
+    void step(Driver& d) override {
+        auto catcher = shown(d, "controller");
+        if (!catcher) {
+            d.frames(1);
+            return;
+        }
+        std::optional<Seen> target;
+        for (int i = 0; i < 8; ++i) {
+            auto candy = shown(d, "object" + std::to_string(i));
+            if (!candy || candy->alpha < 0.99 || candy->cy() > catcher->cy()) continue;
+            if (!target || candy->cy() > target->cy()) target = candy;
+        }
+        const double dx = target ? target->cx() - catcher->cx() : 0;
+        if (std::abs(dx) < 12) {
+            d.frames(1);
+            return;
+        }
+        auto button = shown(d, dx < 0 ? "input_buttonLeft" : "input_buttonRight");
+        if (!button) {
+            d.frames(1);
+            return;
+        }
+        const int hold = std::clamp(static_cast<int>(std::abs(dx) / 8), 1, 4);
+        d.down(button->cx(), button->cy());
+        d.frames(hold);
+        d.up(button->cx(), button->cy());
+        d.frames(1);
+    }
+};
+
 using Maker = std::function<std::unique_ptr<TaskPlay>()>;
 
 template <typename T>
@@ -60,6 +119,13 @@ const std::map<std::string, Maker>& table() {
         {"TarrowbyAndroid_Cinema2_TaskTexting", make<Texting>()},
         {"TarrowbyAndroid_CS_TaskClickRepeat", make<ClickRepeat>()},
         {"TarrowbyAndroid_VDay2014_TaskClickRepeat", make<ClickRepeat>()},
+        {"TarrowbyAndroid_CS_TaskLeftRightOnce", make<Alternate>()},
+        {"TarrowbyAndroid_Cinema2_TaskLeftRightOnce", make<Alternate>()},
+        {"TarrowbyAndroid_ICE_TaskArrowOrderRepeat", make<Alternate>()},
+        {"TarrowbyAndroid_VDay2014_TaskLeftRight", make<Alternate>()},
+        {"TarrowbyAndroid_VDay2015_TaskRacing", make<Alternate>()},
+        {"TarrowbyAndroid_ICE_TaskRacingDodging", make<Alternate>()},
+        {"TarrowbyAndroid_CS_TaskCatching", make<Catching>()},
     };
     return moves;
 }

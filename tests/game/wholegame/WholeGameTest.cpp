@@ -14,6 +14,7 @@
 #include "player/Look.h"
 #include "player/OfficePlayer.h"
 #include "player/Progress.h"
+#include "player/TaskMoves.h"
 
 namespace fs = std::filesystem;
 
@@ -157,6 +158,30 @@ TEST(WholeOfficeGame, ACatchEndsTheGameWithWhatWasBanked) {
     int angry = 0;
     for (const auto& snd : d["sounds"]) angry += snd == g.tables().ingame.angrySound;
     EXPECT_EQ(angry, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Every task the player knows, alone on its board: its moves finish it and the close banks it.
+TEST(TestPlayer, EveryKnownTaskIsFinishedAndBanked) {
+    int played = 0;
+    for (const OfficeGame& g : player::officeGames()) {
+        const auto& board = g.tables().ingame.board;
+        for (int i = 0; i < static_cast<int>(board.size()); ++i) {
+            if (!board[static_cast<std::size_t>(i)].make ||
+                !player::movesFor(board[static_cast<std::size_t>(i)].taskClass))
+                continue;
+            SCOPED_TRACE(board[static_cast<std::size_t>(i)].taskClass);
+            Session s(g, "task" + std::to_string(i), 11 + static_cast<std::uint64_t>(i));
+            EXPECT_TRUE(s.play.bankSlot(i));
+            EXPECT_EQ(s.d.dump()["states"].dump().find("StateGameOver\",\"life\":1"),
+                      std::string::npos);
+            ++played;
+        }
+    }
+    EXPECT_GT(played, 0);
 }
 
 }  // namespace
