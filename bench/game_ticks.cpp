@@ -2,6 +2,7 @@
 // - an idle tick on the main menu (target under 20 us) and the rate of headless ticks without
 //   rendering (target at least 20,000 a second);
 // - a tick of an office in-game state with each built task open (target under 50 us each);
+// - a tick of kissing stage play on stage 4, four watchers, while Orla kisses (target under 50 us);
 // - a composed frame of the main menu at 1080x1920 (target: inside the composition figure).
 #include <benchmark/benchmark.h>
 
@@ -12,7 +13,10 @@
 
 #include "app/Runtime.h"
 #include "game/Main.h"
+#include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
+#include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_MiniGame.h"
+#include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateIngame.h"
 #include "game/office/TarrowbyAndroid_MiniGameFactory.h"
 
 namespace {
@@ -41,15 +45,31 @@ void tapNamed(app::Runtime& rt, const char* name) {
 struct TaskRow {
     int slot;
     const char* button;
+    // Ticks to let pass before opening, so a watcher's first look is over before the timing.
+    int waitTicks = 0;
 };
 const TaskRow kTasks[] = {
-    {0, "cs_ingame_task_clickrepeat"},       {0, "cs_ingame_task_texting"},
-    {2, "ice_ingame_task_texting"},          {3, "vday2014_ingame_task_clickrepeat"},
-    {3, "vday2014_ingame_task_texting"},     {4, "cinema2_ingame_task_texting"},
-    {0, "cs_ingame_task_leftrightonce"},     {0, "cs_ingame_task_catching"},
-    {3, "vday2014_ingame_task_leftright"},   {2, "ice_ingame_task_racingdodging"},
-    {2, "ice_ingame_task_arroworderrepeat"}, {4, "cinema2_ingame_task_leftrightonce"},
-    {1, "vday2015_ingame_task_racing"},
+    {0, "cs_ingame_task_clickrepeat"},
+    {0, "cs_ingame_task_texting"},
+    {2, "ice_ingame_task_texting"},
+    {3, "vday2014_ingame_task_clickrepeat"},
+    {3, "vday2014_ingame_task_texting"},
+    {4, "cinema2_ingame_task_texting"},
+    {0, "cs_ingame_task_placingrepeat"},
+    {0, "cs_ingame_task_coloring"},
+    {1, "vday2015_ingame_task_matchaction", 140},
+    {1, "vday2015_ingame_task_decorationsteporder", 140},
+    {1, "vday2015_ingame_task_maze", 140},
+    {2, "ice_ingame_task_decorationsteporder"},
+    {3, "vday2014_ingame_task_placing"},
+    {4, "cinema2_ingame_task_matchaction"},
+    {0, "cs_ingame_task_leftrightonce"},
+    {0, "cs_ingame_task_catching"},
+    {3, "vday2014_ingame_task_leftright"},
+    {2, "ice_ingame_task_racingdodging"},
+    {2, "ice_ingame_task_arroworderrepeat"},
+    {4, "cinema2_ingame_task_leftrightonce"},
+    {1, "vday2015_ingame_task_racing", 140},
 };
 
 // Each round starts a fresh game, opens the task and times 100 ticks of play with it open, well
@@ -63,6 +83,7 @@ void BM_IngameTickWithATaskOpen(benchmark::State& state) {
         TarrowbyAndroid_MiniGameFactory::start(row.slot);
         rt.ticks(2);
         tapNamed(rt, "buttonStart");
+        rt.ticks(row.waitTicks);
         tapNamed(rt, row.button);
         auto t0 = std::chrono::steady_clock::now();
         rt.ticks(100);
@@ -75,6 +96,41 @@ BENCHMARK(BM_IngameTickWithATaskOpen)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(30);
+
+// Each round enters stage 4 from the stage map, runs its countdown, then holds a finger down and
+// times 100 ticks of play: the kiss counting, the four watchers stepping, the machine running.
+void BM_KissingStageTick(benchmark::State& state) {
+    using Stage = TarrowbyAndroid_Kissing_StateIngame;
+    app::Runtime rt(app::RuntimeConfig{});
+    rt.ticks(100);
+    TarrowbyAndroid_Data::trophy_value = {4, 4, 4, 4, 2};
+    for (auto _ : state) {
+        TarrowbyAndroid_MiniGameFactory::start(5);
+        rt.ticks(2);
+        tapNamed(rt, "buttonStart");
+        tapNamed(rt, "hit4");
+        auto* game = TarrowbyAndroid_Kissing_MiniGame::current();
+        auto* play = game ? dynamic_cast<Stage*>(game->state_ingame) : nullptr;
+        if (!play || play->stage_current != 4 || play->stage_data[4].supervisor_data.size() != 4) {
+            std::fprintf(stderr, "bench_game_ticks: stage 4 with four watchers did not start\n");
+            std::exit(1);
+        }
+        rt.ticks(100);  // the countdown
+        rt.down(320, 600);
+        auto t0 = std::chrono::steady_clock::now();
+        rt.ticks(100);
+        auto t1 = std::chrono::steady_clock::now();
+        rt.up(320, 600);
+        if (play->state != StateBase::STATE_ACTIVE || play->stage_step == 0) {
+            std::fprintf(stderr, "bench_game_ticks: stage 4 was not in play while timed\n");
+            std::exit(1);
+        }
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count() / 100);
+        rt.keyBack();  // to the stage map
+        rt.ticks(2);
+    }
+}
+BENCHMARK(BM_KissingStageTick)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(30);
 
 void BM_MainMenuFrame1080x1920(benchmark::State& state) {
     app::RuntimeConfig cfg;

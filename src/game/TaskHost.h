@@ -25,6 +25,8 @@ class TaskHost {
 
     // The game's sound switch: task sounds asked for while it is off are dropped.
     virtual bool soundOn() const = 0;
+    // The game's one shared click (a held sound, silent while the switch is off).
+    virtual void sound_sfx_click_play() = 0;
     // A fraction in [0, 1) from the game's one seeded source.
     virtual double random() = 0;
 };

@@ -33,6 +33,10 @@ bool TaskHostGame::soundOn() const {
     return TarrowbyAndroid_Data::sound_isPlaying;
 }
 
+void TaskHostGame::sound_sfx_click_play() {
+    TarrowbyAndroid_Data::sound_sfx_click_play();
+}
+
 double TaskHostGame::random() {
     return Main::platform().random->next();
 }

@@ -17,6 +17,7 @@ class TaskHostGame : public TaskHost {
     void achievement_award(int k) override;
     void achievement_count(int k, int goal) override;
     bool soundOn() const override;
+    void sound_sfx_click_play() override;
     double random() override;
 
   private:

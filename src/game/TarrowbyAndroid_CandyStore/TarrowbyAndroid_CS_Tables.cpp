@@ -40,6 +40,62 @@ const TarrowbyAndroid_TaskLeftRightFamily::Table leftRightOnce = {
     .soundFresh = false,
 };
 
+const TarrowbyAndroid_CS_TaskPlacingRepeat::Table placingRepeat = {
+    .className = "TarrowbyAndroid_CS_TaskPlacingRepeat",
+    .sources =
+        {
+            {.source_name = "cs_ingame_task_placingrepeat_object0",
+             .source_positionX = 95,
+             .source_positionY = 480},
+            {.source_name = "cs_ingame_task_placingrepeat_object0",
+             .source_positionX = 95,
+             .source_positionY = 480},
+            {.source_name = "cs_ingame_task_placingrepeat_object1",
+             .source_positionX = 230,
+             .source_positionY = 480},
+            {.source_name = "cs_ingame_task_placingrepeat_object1",
+             .source_positionX = 230,
+             .source_positionY = 480},
+            {.source_name = "cs_ingame_task_placingrepeat_object2",
+             .source_positionX = 550,
+             .source_positionY = 500},
+            {.source_name = "cs_ingame_task_placingrepeat_object2",
+             .source_positionX = 550,
+             .source_positionY = 500},
+            {.source_name = "cs_ingame_task_placingrepeat_object3",
+             .source_positionX = 450,
+             .source_positionY = 500},
+            {.source_name = "cs_ingame_task_placingrepeat_object4",
+             .source_positionX = 350,
+             .source_positionY = 500},
+        },
+    .destinations =
+        {
+            {.destination_name = "cs_ingame_task_placingrepeat_goal0",
+             .destination_positionX = 90,
+             .destination_positionY = 720,
+             .destination_objectName = {"cs_ingame_task_placingrepeat_object0",
+                                        "cs_ingame_task_placingrepeat_object2"}},
+            {.destination_name = "cs_ingame_task_placingrepeat_goal1",
+             .destination_positionX = 240,
+             .destination_positionY = 720,
+             .destination_objectName = {"cs_ingame_task_placingrepeat_object1",
+                                        "cs_ingame_task_placingrepeat_object2"}},
+            {.destination_name = "cs_ingame_task_placingrepeat_goal2",
+             .destination_positionX = 390,
+             .destination_positionY = 720,
+             .destination_objectName = {"cs_ingame_task_placingrepeat_object0",
+                                        "cs_ingame_task_placingrepeat_object3"}},
+            {.destination_name = "cs_ingame_task_placingrepeat_goal3",
+             .destination_positionX = 540,
+             .destination_positionY = 720,
+             .destination_objectName = {"cs_ingame_task_placingrepeat_object1",
+                                        "cs_ingame_task_placingrepeat_object4"}},
+        },
+    .instruction = "cs_ingame_task_placingrepeat_instruction",
+    .instructionCount = 2,
+};
+
 const TarrowbyAndroid_OfficeTables& game() {
     static const TarrowbyAndroid_OfficeTables tables = {
         .className = "TarrowbyAndroid_CS_MiniGame",
@@ -95,11 +151,12 @@ const TarrowbyAndroid_OfficeTables& game() {
                 .board = {{
                     Ingame::slot<TarrowbyAndroid_TaskClickRepeatFamily>(clickRepeat),
                     Ingame::slot<TarrowbyAndroid_TaskLeftRightFamily>(leftRightOnce),
-                    Ingame::unbuilt("TarrowbyAndroid_CS_TaskPlacingRepeat"),
+                    Ingame::slot<TarrowbyAndroid_CS_TaskPlacingRepeat>(placingRepeat),
                     Ingame::slot<TarrowbyAndroid_CS_TaskCatching>(
                         "TarrowbyAndroid_CS_TaskCatching"),
                     Ingame::unbuilt("TarrowbyAndroid_CS_TaskHarassing"),
-                    Ingame::unbuilt("TarrowbyAndroid_CS_TaskColoring"),
+                    Ingame::slot<TarrowbyAndroid_CS_TaskColoring>(
+                        "TarrowbyAndroid_CS_TaskColoring"),
                     Ingame::slot<TarrowbyAndroid_TaskTextingFamily>(texting),
                 }},
             },

@@ -23,6 +23,17 @@ const TarrowbyAndroid_TaskLeftRightFamily::Table leftRightOnce = {
     .soundFresh = true,
 };
 
+const TarrowbyAndroid_TaskMatchActionFamily::Table matchAction = {
+    .className = "TarrowbyAndroid_Cinema2_TaskMatchAction",
+    .prefix = "cinema2_ingame_task_matchaction_",
+    .REPEAT = {1, 1, 8},
+    .clickRepeatTool = 1,
+    .CLICKREPEAT_NUM = 8,
+    .matchBeforeToolTest = false,
+    .achievement = -1,
+    .achievementMs = 7000,
+};
+
 const TarrowbyAndroid_OfficeTables& game() {
     static const TarrowbyAndroid_OfficeTables tables = {
         .className = "TarrowbyAndroid_Cinema2_MiniGame",
@@ -72,7 +83,7 @@ const TarrowbyAndroid_OfficeTables& game() {
                 .board = {{
                     Ingame::slot<TarrowbyAndroid_TaskTextingFamily>(texting),
                     Ingame::unbuilt("TarrowbyAndroid_Cinema2_TaskClickRepeat"),
-                    Ingame::unbuilt("TarrowbyAndroid_Cinema2_TaskMatchAction"),
+                    Ingame::slot<TarrowbyAndroid_TaskMatchActionFamily>(matchAction),
                     Ingame::unbuilt("TarrowbyAndroid_Cinema2_TaskClickTime"),
                     Ingame::slot<TarrowbyAndroid_TaskLeftRightFamily>(leftRightOnce),
                     Ingame::unbuilt("TarrowbyAndroid_Cinema2_TaskDifference"),

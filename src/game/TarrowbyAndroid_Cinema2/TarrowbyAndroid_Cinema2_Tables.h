@@ -2,6 +2,7 @@
 
 #include "game/office/TarrowbyAndroid_OfficeTables.h"
 #include "game/tasks/TarrowbyAndroid_TaskLeftRightFamily.h"
+#include "game/tasks/TarrowbyAndroid_TaskMatchActionFamily.h"
 #include "game/tasks/TarrowbyAndroid_TaskTextingFamily.h"
 
 // Everything Cinema 2 sets: board, title, results, watcher and the table of every task.
@@ -10,5 +11,6 @@ namespace TarrowbyAndroid_Cinema2_Tables {
 const TarrowbyAndroid_OfficeTables& game();
 extern const TarrowbyAndroid_TaskLeftRightFamily::Table leftRightOnce;
 extern const TarrowbyAndroid_TaskTextingFamily::Table texting;
+extern const TarrowbyAndroid_TaskMatchActionFamily::Table matchAction;
 
 }  // namespace TarrowbyAndroid_Cinema2_Tables

@@ -30,6 +30,23 @@ const TarrowbyAndroid_TaskLeftRightFamily::Table arrowOrderRepeat = {
     .barAfterWork = true,
 };
 
+const TarrowbyAndroid_TaskDecorationStepOrderFamily::Table decorationStepOrder = {
+    .className = "TarrowbyAndroid_ICE_TaskDecorationStepOrder",
+    .objects = {{.className = "ice_ingame_task_decorationsteporder_object0"},
+                {.className = "ice_ingame_task_decorationsteporder_object1"},
+                {.className = "ice_ingame_task_decorationsteporder_object2"}},
+    .goals = {{.className = "ice_ingame_task_decorationsteporder_goal0"},
+              {.className = "ice_ingame_task_decorationsteporder_goal1"},
+              {.className = "ice_ingame_task_decorationsteporder_goal2"}},
+    .animation_frame = {78, 125, 141},
+    .animation = "ice_ingame_task_decorationsteporder_animation",
+    .instruction = "ice_ingame_task_decorationsteporder_instruction",
+    .bg = "ice_ingame_task_decorationsteporder_bg",
+    .guide = "ice_ingame_task_decorationsteporder_guide",
+    .cues = {{.step = 1, .frame = 93, .sound = "sfx_stretch"}},
+    .pour = {.sound = "sfx_water_poured", .step = 0, .from = 16, .to = 63},
+};
+
 const TarrowbyAndroid_OfficeTables& game() {
     static const TarrowbyAndroid_OfficeTables tables = {
         .className = "TarrowbyAndroid_ICE_MiniGame",
@@ -86,7 +103,8 @@ const TarrowbyAndroid_OfficeTables& game() {
                         "TarrowbyAndroid_ICE_TaskRacingDodging"),
                     Ingame::unbuilt("TarrowbyAndroid_ICE_TaskClickManyMoving"),
                     Ingame::slot<TarrowbyAndroid_TaskLeftRightFamily>(arrowOrderRepeat),
-                    Ingame::unbuilt("TarrowbyAndroid_ICE_TaskDecorationStepOrder"),
+                    Ingame::slot<TarrowbyAndroid_TaskDecorationStepOrderFamily>(
+                        decorationStepOrder),
                     Ingame::unbuilt("TarrowbyAndroid_ICE_TaskClickHold"),
                     Ingame::unbuilt("TarrowbyAndroid_ICE_TaskLips"),
                     Ingame::slot<TarrowbyAndroid_TaskTextingFamily>(texting),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/office/TarrowbyAndroid_OfficeTables.h"
+#include "game/tasks/TarrowbyAndroid_TaskDecorationStepOrderFamily.h"
 #include "game/tasks/TarrowbyAndroid_TaskLeftRightFamily.h"
 #include "game/tasks/TarrowbyAndroid_TaskTextingFamily.h"
 
@@ -10,5 +11,6 @@ namespace TarrowbyAndroid_ICE_Tables {
 const TarrowbyAndroid_OfficeTables& game();
 extern const TarrowbyAndroid_TaskLeftRightFamily::Table arrowOrderRepeat;
 extern const TarrowbyAndroid_TaskTextingFamily::Table texting;
+extern const TarrowbyAndroid_TaskDecorationStepOrderFamily::Table decorationStepOrder;
 
 }  // namespace TarrowbyAndroid_ICE_Tables

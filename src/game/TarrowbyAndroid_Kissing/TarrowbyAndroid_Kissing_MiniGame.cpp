@@ -1,19 +1,23 @@
 #include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_MiniGame.h"
 
+#include "game/Main.h"
 #include "game/TarrowbyAndroid_Data.h"
-#include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateCongratulations.h"
-#include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateGameOver.h"
+#include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateIngame.h"
 #include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateMainMenu.h"
 #include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateMap.h"
+#include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateResult.h"
 #include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateTrophy.h"
+#include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_Tables.h"
 
 TarrowbyAndroid_Kissing_MiniGame::TarrowbyAndroid_Kissing_MiniGame(plat::Container* parent)
     : MiniGameBase(parent) {
     displayContainer.name = "TarrowbyAndroid_Kissing_MiniGame";
     auto mainmenu = std::make_unique<TarrowbyAndroid_Kissing_StateMainMenu>(parent);
-    auto gameover = std::make_unique<TarrowbyAndroid_Kissing_StateGameOver>(parent);
-    auto congratulations = std::make_unique<TarrowbyAndroid_Kissing_StateCongratulations>(parent);
+    auto gameover = std::make_unique<TarrowbyAndroid_Kissing_StateResult>(
+        parent, TarrowbyAndroid_Kissing_Tables::gameOver);
+    auto congratulations = std::make_unique<TarrowbyAndroid_Kissing_StateResult>(
+        parent, TarrowbyAndroid_Kissing_Tables::congratulations);
     auto ingame = std::make_unique<TarrowbyAndroid_Kissing_StateIngame>(parent);
     auto trophy = std::make_unique<TarrowbyAndroid_Kissing_StateTrophy>(parent);
     auto map = std::make_unique<TarrowbyAndroid_Kissing_StateMap>(parent);
@@ -23,7 +27,7 @@ TarrowbyAndroid_Kissing_MiniGame::TarrowbyAndroid_Kissing_MiniGame(plat::Contain
     state_ingame = own(std::move(ingame));
     state_trophy = own(std::move(trophy));
     state_map = own(std::move(map));
-    sound_bgm = std::make_unique<Music>("cs_bgm");
+    sound_bgm = std::make_unique<Music>(MUSIC);
 }
 
 TarrowbyAndroid_Kissing_MiniGame::~TarrowbyAndroid_Kissing_MiniGame() = default;
@@ -53,4 +57,9 @@ void TarrowbyAndroid_Kissing_MiniGame::pause(const plat::AppEvent& e) {
 void TarrowbyAndroid_Kissing_MiniGame::resume(const plat::AppEvent& e) {
     MiniGameBase::resume(e);
     if (TarrowbyAndroid_Data::sound_isPlaying) sound_bgm->resume();
+}
+
+TarrowbyAndroid_Kissing_MiniGame* TarrowbyAndroid_Kissing_MiniGame::current() {
+    return Main::game ? dynamic_cast<TarrowbyAndroid_Kissing_MiniGame*>(Main::game->state_ingame)
+                      : nullptr;
 }

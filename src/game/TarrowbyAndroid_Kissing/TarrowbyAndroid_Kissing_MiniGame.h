@@ -6,9 +6,13 @@ class TarrowbyAndroid_Kissing_StateTrophy;
 class TarrowbyAndroid_Kissing_StateMap;
 
 // The kissing bonus game: the office wrapper's six screens plus its trophy room and stage map,
-// opening on the trophy room when the map's trophy entry chose it, its music at full volume.
+// opening on the trophy room when the map's trophy entry chose it, its own music at full volume.
 class TarrowbyAndroid_Kissing_MiniGame : public MiniGameBase {
   public:
+    static constexpr const char* MUSIC = "kiss_bgm";
+    // The kissing game the game object holds now; nullptr when another mini-game is current.
+    static TarrowbyAndroid_Kissing_MiniGame* current();
+
     explicit TarrowbyAndroid_Kissing_MiniGame(plat::Container* parent);
     ~TarrowbyAndroid_Kissing_MiniGame() override;
     const char* className() const override { return "TarrowbyAndroid_Kissing_MiniGame"; }

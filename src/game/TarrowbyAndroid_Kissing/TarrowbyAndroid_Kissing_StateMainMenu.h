@@ -1,10 +1,11 @@
 #pragma once
 
-#include "game/StatePlaceholder.h"
+#include "game/office/TarrowbyAndroid_OfficeMainMenu.h"
 
-// The kissing game's title screen; it keeps its place in the mini-game until it is built.
-class TarrowbyAndroid_Kissing_StateMainMenu : public StatePlaceholder {
+// The kissing game's title screen: the office title with its own background, whose Start opens
+// the stage map instead of play.
+class TarrowbyAndroid_Kissing_StateMainMenu : public TarrowbyAndroid_OfficeMainMenu {
   public:
-    explicit TarrowbyAndroid_Kissing_StateMainMenu(plat::Container* parent)
-        : StatePlaceholder(parent, "TarrowbyAndroid_Kissing_StateMainMenu") {}
+    explicit TarrowbyAndroid_Kissing_StateMainMenu(plat::Container* parent);
+    bool mouseUp(int x, int y) override;
 };

@@ -6,6 +6,40 @@ using Ingame = TarrowbyAndroid_OfficeIngame;
 
 namespace TarrowbyAndroid_VDay2015_Tables {
 
+const TarrowbyAndroid_TaskDecorationStepOrderFamily::Table decorationStepOrder = {
+    .className = "TarrowbyAndroid_VDay2015_TaskDecorationStepOrder",
+    .objects = {{.className = "vday2015_ingame_task_decorationsteporder_object0"},
+                {.className = "vday2015_ingame_task_decorationsteporder_object1"},
+                {.className = "vday2015_ingame_task_decorationsteporder_object2"},
+                {.className = "vday2015_ingame_task_decorationsteporder_object3"},
+                {.className = "vday2015_ingame_task_decorationsteporder_object4"},
+                {.className = "vday2015_ingame_task_decorationsteporder_object5"}},
+    .goals = {{.className = "vday2015_ingame_task_decorationsteporder_goal0"},
+              {.className = "vday2015_ingame_task_decorationsteporder_goal1"},
+              {.className = "vday2015_ingame_task_decorationsteporder_goal2"},
+              {.className = "vday2015_ingame_task_decorationsteporder_goal3"},
+              {.className = "vday2015_ingame_task_decorationsteporder_goal4"},
+              {.className = "vday2015_ingame_task_decorationsteporder_goal5"}},
+    .animation_frame = {16, 36, 52, 69, 87, 149},
+    .animation = "vday2015_ingame_task_decorationsteporder_animation",
+    .instruction = "vday2015_ingame_task_decorationsteporder_instruction",
+    .bg = "",
+    .guide = "",
+    .cues = {{.step = 0, .frame = 3, .sound = "sfx_squish"}},
+    .pour = {},
+};
+
+const TarrowbyAndroid_TaskMatchActionFamily::Table matchAction = {
+    .className = "TarrowbyAndroid_VDay2015_TaskMatchAction",
+    .prefix = "vday2015_ingame_task_matchaction_",
+    .REPEAT = {1, 2, 8},
+    .clickRepeatTool = -1,
+    .CLICKREPEAT_NUM = 8,
+    .matchBeforeToolTest = true,
+    .achievement = 5,
+    .achievementMs = 7000,
+};
+
 const TarrowbyAndroid_OfficeTables& game() {
     static const TarrowbyAndroid_OfficeTables tables = {
         .className = "TarrowbyAndroid_VDay2015_MiniGame",
@@ -53,14 +87,16 @@ const TarrowbyAndroid_OfficeTables& game() {
                 // The board, in slot order; an unbuilt slot shows a card that can never be
                 // finished.
                 .board = {{
-                    Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskMatchAction"),
+                    Ingame::slot<TarrowbyAndroid_TaskMatchActionFamily>(matchAction),
                     Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskClickRepeat"),
                     Ingame::slot<TarrowbyAndroid_VDay2015_TaskRacing>(
                         "TarrowbyAndroid_VDay2015_TaskRacing"),
                     Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskFacebook"),
-                    Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskDecorationStepOrder"),
+                    Ingame::slot<TarrowbyAndroid_TaskDecorationStepOrderFamily>(
+                        decorationStepOrder),
                     Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskClickTrace"),
-                    Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskMaze"),
+                    Ingame::slot<TarrowbyAndroid_VDay2015_TaskMaze>(
+                        "TarrowbyAndroid_VDay2015_TaskMaze"),
                 }},
             },
     };

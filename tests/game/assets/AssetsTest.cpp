@@ -44,7 +44,7 @@ TEST(Assets, EveryNamedSymbolAndSoundExists) {
     EXPECT_GT(symbols.size(), 20u);
     for (const std::string& s : symbols) EXPECT_TRUE(lib.has(s)) << "symbol " << s;
     // Every sound name of the game reads sfx_... or ..._bgm.
-    auto named = literals(std::regex(R"re("(sfx_[a-z0-9_]+|[a-z0-9]*bgm)")re"));
+    auto named = literals(std::regex(R"re("(sfx_[a-z0-9_]+|(?!sound_)[a-z0-9]*_?bgm)")re"));
     EXPECT_GT(named.size(), 3u);
     for (const std::string& s : named) EXPECT_TRUE(sounds.has(s)) << "sound " << s;
     for (const std::string& s : sounds.names()) EXPECT_GT(sounds.durationMs(s), 0) << s;

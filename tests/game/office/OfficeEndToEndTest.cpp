@@ -22,7 +22,7 @@ struct Case {
 // left open when the watcher turns, the catch, and the hand-over to its game-over screen.
 TEST(OfficeEndToEnd, EnterOpenCloseAndGetCaughtInEveryOfficeMiniGame) {
     const Case cases[] = {{0, "CS", "cs_bgm", 0, true, "sfx_angry"},
-                          {1, "VDay2015", "vday_bgm", 0, false, "sfx_angry_male"},
+                          {1, "VDay2015", "vday_bgm", 0, true, "sfx_angry_male"},
                           {2, "ICE", "ice_bgm", 6, true, "sfx_angry_male"},
                           {3, "VDay2014", "vday_bgm", 4, true, "sfx_angry_male"},
                           {4, "Cinema2", "cinema_bgm", 0, true, "sfx_angry_male"}};
@@ -75,11 +75,12 @@ TEST(OfficeEndToEnd, UnbuiltSlotsShowTheirNameAndNeverFinish) {
     MiniGameBase* m = TarrowbyAndroid_MiniGameFactory::start(1);
     tapAt(rt, "buttonStart");
     auto& play = dynamic_cast<Ingame&>(*m->state_ingame);
-    tapAt(rt, play.board.tasks_buttons[6]->name);
+    tapAt(rt, play.board.tasks_buttons[5]->name);
     const nlohmann::json card = rt.find("label");
     bool named = false;
     for (const auto& o : card)
-        named |= o.value("text", "") == "TarrowbyAndroid_VDay2015_TaskMaze \u2014 coming soon";
+        named |=
+            o.value("text", "") == "TarrowbyAndroid_VDay2015_TaskClickTrace \u2014 coming soon";
     EXPECT_TRUE(named) << card.dump();
     rt.ticks(40);
     EXPECT_FALSE(play.board.tasks_taskCurrent->task_isDone);
