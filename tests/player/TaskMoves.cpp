@@ -5,8 +5,11 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <sstream>
+#include <stdexcept>
 
 #include "Look.h"
+#include "TaskRecordings.h"
 
 namespace player {
 
@@ -104,6 +107,62 @@ class Catching : public TaskPlay {
     }
 };
 
+// Replays a task's recorded lines: each step runs them up to and including the next frames
+// line; once they are spent it only waits.
+class Recorded : public TaskPlay {
+  public:
+    explicit Recorded(const char* lines) {
+        std::istringstream in(lines);
+        for (std::string l; std::getline(in, l);)
+            if (!l.empty()) lines_.push_back(l);
+    }
+    void step(Driver& d) override {
+        while (next_ < lines_.size()) {
+            if (run(d, lines_[next_++])) return;
+        }
+        d.frames(1);
+    }
+
+  private:
+    // Runs one line; true when it let ticks pass.
+    static bool run(Driver& d, const std::string& line) {
+        std::istringstream w(line);
+        std::string verb;
+        w >> verb;
+        if (verb == "repeat") {
+            int n = 0;
+            w >> n;
+            std::string rest;
+            std::getline(w, rest);
+            bool ticked = false;
+            for (int i = 0; i < n; ++i) ticked |= run(d, rest.substr(rest.find_first_not_of(' ')));
+            return ticked;
+        }
+        double x = 0, y = 0;
+        if (verb == "frames") {
+            int n = 0;
+            w >> n;
+            d.frames(n);
+            return true;
+        }
+        w >> x >> y;
+        if (verb == "tap")
+            d.tap(x, y);
+        else if (verb == "down")
+            d.down(x, y);
+        else if (verb == "up")
+            d.up(x, y);
+        else if (verb == "move")
+            d.move(x, y);
+        else
+            throw std::runtime_error("a recorded move the player cannot make: " + line);
+        return false;
+    }
+
+    std::vector<std::string> lines_;
+    std::size_t next_ = 0;
+};
+
 using Maker = std::function<std::unique_ptr<TaskPlay>()>;
 
 template <typename T>
@@ -134,13 +193,9 @@ const std::map<std::string, Maker>& table() {
 
 std::unique_ptr<TaskPlay> movesFor(const std::string& taskClass) {
     auto it = table().find(taskClass);
-    return it == table().end() ? nullptr : it->second();
-}
-
-std::vector<std::string> knownTasks() {
-    std::vector<std::string> out;
-    for (const auto& [k, v] : table()) out.push_back(k);
-    return out;
+    if (it != table().end()) return it->second();
+    if (const char* lines = recordingFor(taskClass)) return std::make_unique<Recorded>(lines);
+    return nullptr;
 }
 
 }  // namespace player

@@ -20,7 +20,5 @@ class TaskPlay {
 
 // The moves for a task class; nullptr for a class the player does not know.
 std::unique_ptr<TaskPlay> movesFor(const std::string& taskClass);
-// Every task class the player knows.
-std::vector<std::string> knownTasks();
 
 }  // namespace player

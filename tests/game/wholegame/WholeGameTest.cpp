@@ -181,6 +181,7 @@ TEST(TestPlayer, EveryKnownTaskIsFinishedAndBanked) {
             ++played;
         }
     }
+    std::printf("tasks banked by the player: %d\n", played);
     EXPECT_GT(played, 0);
 }
 
