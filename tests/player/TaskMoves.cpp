@@ -107,6 +107,61 @@ class Catching : public TaskPlay {
     }
 };
 
+// The pop-up kids: only a kid showing is tapped, a miss would hold the hand back a while.
+class Harassing : public TaskPlay {
+  public:
+    void step(Driver& d) override {
+        for (const Seen& kid : look(d, "characters"))
+            if (kid.visible && kid.frame == 1) {
+                d.tap(kid.cx(), kid.cy());
+                d.frames(2);
+                return;
+            }
+        d.frames(2);
+    }
+};
+
+// Crossing targets are struck where they are; each strike plays out before the next press.
+class ClickManyMoving : public TaskPlay {
+  public:
+    void step(Driver& d) override {
+        for (int i = 0; i < 4; ++i) {
+            auto target = shown(d, "object" + std::to_string(i));
+            if (!target || target->frame > 2 || target->cx() < 60 || target->cx() > 580) continue;
+            d.tap(target->cx(), target->cy());
+            d.frames(20);
+            return;
+        }
+        d.frames(2);
+    }
+};
+
+// The social post: upload, the picture offered, the post typed by taps anywhere, then Send.
+class Facebook : public TaskPlay {
+  public:
+    void step(Driver& d) override {
+        const char* button = phase_ == 0 ? "buttonUpload" : phase_ == 1 ? "buttonImage" : nullptr;
+        if (button) {
+            if (auto b = shown(d, button)) {
+                d.tap(b->cx(), b->cy());
+                ++phase_;
+            }
+            d.frames(1);
+            return;
+        }
+        if (auto send = shown(d, "buttonSend")) {
+            d.tap(send->cx(), send->cy());
+            d.frames(1);
+            return;
+        }
+        for (int i = 0; i < 5; ++i) d.tap(100, 900);
+        d.frames(1);
+    }
+
+  private:
+    int phase_ = 0;
+};
+
 // Replays a task's recorded lines: each step runs them up to and including the next frames
 // line; once they are spent it only waits.
 class Recorded : public TaskPlay {
@@ -185,6 +240,10 @@ const std::map<std::string, Maker>& table() {
         {"TarrowbyAndroid_VDay2015_TaskRacing", make<Alternate>()},
         {"TarrowbyAndroid_ICE_TaskRacingDodging", make<Alternate>()},
         {"TarrowbyAndroid_CS_TaskCatching", make<Catching>()},
+        {"TarrowbyAndroid_CS_TaskHarassing", make<Harassing>()},
+        {"TarrowbyAndroid_ICE_TaskClickManyMoving", make<ClickManyMoving>()},
+        {"TarrowbyAndroid_VDay2014_TaskClickManyMoving", make<ClickManyMoving>()},
+        {"TarrowbyAndroid_VDay2015_TaskFacebook", make<Facebook>()},
     };
     return moves;
 }

@@ -88,6 +88,67 @@ move 540 720
 up 540 720
 frames 1
 frames 9)"},
+    {"TarrowbyAndroid_Cinema2_TaskClickHold",
+     R"(frames 1
+down 160 828
+frames 40
+up 160 828
+frames 1
+frames 45
+down 160 828
+frames 80
+up 160 828
+frames 1)"},
+    {"TarrowbyAndroid_Cinema2_TaskClickRepeat",
+     R"(tap 140 660
+tap 495 690
+tap 320 850
+frames 7
+tap 140 660
+tap 495 690
+tap 320 850
+frames 7
+tap 140 660
+tap 495 690
+tap 320 850
+frames 7
+tap 140 660
+tap 495 690
+tap 320 850
+frames 7
+tap 140 660
+tap 495 690
+tap 320 850
+frames 8
+tap 140 660
+tap 495 690
+tap 320 850
+frames 12
+tap 320 850
+frames 12)"},
+    {"TarrowbyAndroid_Cinema2_TaskClickTime",
+     R"(frames 12
+tap 320 600
+frames 14
+frames 6
+tap 320 600
+frames 14
+frames 8
+tap 320 600
+frames 14
+frames 6
+tap 320 600
+frames 14
+frames 10
+tap 320 600
+frames 14)"},
+    {"TarrowbyAndroid_Cinema2_TaskDifference",
+     R"(tap 200 774
+tap 520 782
+tap 160 872
+tap 80 822
+tap 380 880
+frames 12)"},
     {"TarrowbyAndroid_Cinema2_TaskMatchAction",
      R"(frames 1
 tap 510 450
@@ -117,6 +178,20 @@ frames 1
 tap 378 675
 frames 1
 frames 30)"},
+    {"TarrowbyAndroid_ICE_TaskClickHold",
+     R"(frames 1
+down 250 812
+frames 22
+up 250 812
+frames 68
+down 250 812
+frames 58
+up 250 812
+frames 66
+down 250 812
+frames 20
+up 250 812
+frames 1)"},
     {"TarrowbyAndroid_ICE_TaskDecorationStepOrder",
      R"(frames 1
 move 520 800
@@ -138,6 +213,90 @@ move 300 680
 up 300 680
 frames 15
 frames 10)"},
+    {"TarrowbyAndroid_ICE_TaskLips",
+     R"(frames 1
+down 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+up 210 510
+frames 30
+frames 1)"},
+    {"TarrowbyAndroid_VDay2014_TaskClickRepeatBar",
+     R"(tap 60 900
+repeat 20 tap 320 680
+frames 1)"},
+    {"TarrowbyAndroid_VDay2014_TaskLips",
+     R"(frames 1
+down 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+move 410 610
+move 210 510
+up 210 510
+frames 30
+frames 1)"},
     {"TarrowbyAndroid_VDay2014_TaskPlacing",
      R"(frames 1
 move 480 485
@@ -189,6 +348,88 @@ move 330 740
 up 330 740
 frames 1
 frames 12)"},
+    {"TarrowbyAndroid_VDay2015_TaskClickRepeat",
+     R"(repeat 14 tap 320 700
+frames 8
+repeat 14 tap 320 700
+frames 8
+repeat 14 tap 320 700
+frames 8
+repeat 14 tap 320 700
+frames 8
+repeat 14 tap 320 700
+frames 8
+repeat 14 tap 320 700
+frames 8
+repeat 14 tap 320 700
+frames 8
+repeat 14 tap 320 700
+frames 8
+repeat 14 tap 320 700
+frames 8
+repeat 14 tap 320 700
+frames 8
+repeat 14 tap 320 700
+frames 9
+repeat 14 tap 320 700
+frames 8
+repeat 14 tap 320 700
+frames 8
+repeat 14 tap 320 700
+frames 8
+tap 320 700
+frames 1)"},
+    {"TarrowbyAndroid_VDay2015_TaskClickTrace",
+     R"(frames 1
+down 320 520
+move 320 508
+move 320 448
+frames 14
+up 320 448
+frames 1
+down 391 549
+move 399 541
+move 442 498
+frames 14
+up 442 498
+frames 1
+down 420 620
+move 432 620
+move 492 620
+frames 14
+up 492 620
+frames 1
+down 391 691
+move 399 699
+move 442 742
+frames 14
+up 442 742
+frames 1
+down 320 720
+move 320 732
+move 320 792
+frames 14
+up 320 792
+frames 1
+down 249 691
+move 241 699
+move 198 742
+frames 14
+up 198 742
+frames 1
+down 220 620
+move 208 620
+move 148 620
+frames 14
+up 148 620
+frames 1
+down 249 549
+move 241 541
+move 198 498
+frames 14
+up 198 498
+frames 1
+frames 1)"},
     {"TarrowbyAndroid_VDay2015_TaskDecorationStepOrder",
      R"(frames 1
 move 520 820
