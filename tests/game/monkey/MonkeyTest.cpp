@@ -20,6 +20,7 @@
 #include "player/Look.h"
 #include "player/OfficePlayer.h"
 #include "player/Progress.h"
+#include "player/TaskMoves.h"
 
 namespace fs = std::filesystem;
 
@@ -63,19 +64,23 @@ const player::OfficeGame* boardShowing(const nlohmann::json& states) {
     return nullptr;
 }
 
-// The test player banks one task on the board showing, out of a paused game first; a failed
+// The test player banks the task of one board slot, out of a paused game first; a failed
 // attempt (the monkey left the game in some odd corner) is no fault of the game's.
-int finishATask(app::Runtime& rt, const player::OfficeGame& g) {
+bool finishATask(app::Runtime& rt, const player::OfficeGame& g, int slot) {
     player::RuntimeDriver d(rt);
     if (player::isShown(d, "pauseOverlay") && player::isShown(d, "buttonStart")) {
         d.tapNamed("buttonStart");
         d.frames(1);
     }
+    const auto& board = g.tables().ingame.board;
+    if (!board[static_cast<std::size_t>(slot)].make ||
+        !player::movesFor(board[static_cast<std::size_t>(slot)].taskClass))
+        return false;
     try {
         player::OfficePlayer play(d, g);
-        return play.bankTasks(1);
+        return play.bankSlot(slot);
     } catch (const std::exception&) {
-        return 0;
+        return false;
     }
 }
 
@@ -95,12 +100,12 @@ TEST(Monkey, ARandomSessionNeverBreaksTheGameOrItsProgress) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     // Every office game and both kissing entries open, so the walk reaches every board.
-    player::saveMapLock(dir.string(), {2, 2, 2, 2, 2, 0, 0});
+    player::saveMapLock(dir.string(), {2, 2, 2, 2, 2, 2, 2});
     std::mt19937 rng(20261227);
     auto chance = [&](double p) { return std::uniform_real_distribution<>(0, 1)(rng) < p; };
     // Back on the main menu quits, which ends a launch; the next starts on the same progress.
     int steps = 0, finished = 0;
-    std::set<std::string> reached;
+    std::set<std::string> reached, banked;
     for (int launch = 0; launch < 40 && steps < 6000; ++launch) {
         app::RuntimeConfig cfg;
         cfg.dataDir = dir.string();
@@ -111,7 +116,16 @@ TEST(Monkey, ARandomSessionNeverBreaksTheGameOrItsProgress) {
         app::Runtime rt(cfg);
         rt.ticks(80);
         for (; steps < 6000 && !rt.quitRequested(); ++steps) {
-            if (chance(0.6)) {
+            const player::OfficeGame* board =
+                chance(0.15) ? boardShowing(rt.dump()["states"]) : nullptr;
+            if (board) {
+                const int slot = std::uniform_int_distribution<int>(0, 6)(rng);
+                if (finishATask(rt, *board, slot)) {
+                    ++finished;
+                    banked.insert(
+                        board->tables().ingame.board[static_cast<std::size_t>(slot)].taskClass);
+                }
+            } else if (chance(0.6)) {
                 std::vector<plat::DisplayObject*> shown;
                 collect(rt.stage(), true, shown);
                 if (!shown.empty()) {
@@ -134,9 +148,6 @@ TEST(Monkey, ARandomSessionNeverBreaksTheGameOrItsProgress) {
                 rt.up(at(), at() * 1.4);
             } else if (chance(0.3)) {
                 if (auto p = rt.locate("button_pause")) rt.tap(p->x, p->y);
-            } else if (chance(0.3)) {
-                if (const player::OfficeGame* g = boardShowing(rt.dump()["states"]))
-                    finished += finishATask(rt, *g);
             } else if (chance(0.15)) {
                 rt.keyBack();
             } else if (chance(0.3)) {
@@ -154,7 +165,7 @@ TEST(Monkey, ARandomSessionNeverBreaksTheGameOrItsProgress) {
             EXPECT_TRUE(backLeadsOut(rt)) << "stuck in " << where.dump();
         }
     }
-    std::printf("tasks finished by the player: %d\n", finished);
+    std::printf("tasks finished by the player: %d, of %zu kinds\n", finished, banked.size());
     EXPECT_GT(finished, 0);
     // The walk has to get past the front screens for the test to mean anything.
     EXPECT_TRUE(reached.count("TarrowbyAndroid_StateMap"));
@@ -164,6 +175,7 @@ TEST(Monkey, ARandomSessionNeverBreaksTheGameOrItsProgress) {
                           "TarrowbyAndroid_Cinema2_StateIngame"})
         boards += static_cast<int>(reached.count(c));
     EXPECT_GE(boards, 4);
+    EXPECT_TRUE(reached.count("TarrowbyAndroid_Kissing_StateIngame"));
     for (auto& r : reached) std::printf("reached %s\n", r.c_str());
     expectWholeProgress(dir.string());
     fs::remove_all(dir);
