@@ -150,7 +150,21 @@ int OfficePlayer::bankTasks(int count) {
             if (!onBoard()) return done;
         }
     }
+    // Cinema 2 is won only once Lev's kiss bar is full too: the kisses go on while he watches.
+    if (banked() >= static_cast<int>(buttons_.size()))
+        for (int n = 0; n < 20000 && onBoard(); n += 5) {
+            if (isShown(d_, "sidegame_workprogressbar_mc"))
+                kiss();
+            else
+                d_.frames(5);
+        }
     return done;
+}
+
+int OfficePlayer::banked() {
+    int n = 0;
+    for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) n += banked(i);
+    return n;
 }
 
 bool OfficePlayer::bankSlot(int i) {

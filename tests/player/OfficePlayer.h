@@ -52,6 +52,7 @@ class OfficePlayer {
 
   private:
     bool banked(int i);
+    int banked();
     bool warning();
     // Plays slot i once the watcher is away; true when it was banked (or ended play by being
     // the last), false when the visit had to be cut short.
