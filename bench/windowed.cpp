@@ -25,6 +25,8 @@
 #include <vector>
 
 #include "app/Runtime.h"
+#include "platform/render/RasterPool.h"
+#include "platform/render/Renderer.h"
 #include "game/Main.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
@@ -94,6 +96,10 @@ double worst(const std::vector<double>& v) {
     return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
 }
 
+// The bare window's peak resident set, measured before the walk: a child started from a big
+// process reports that process's high-water mark as its own.
+long bareRssKb = 0;
+
 void coldStart(int rounds) {
     const std::string game = TARROWBY_BINARY_DIR "/tarrowby";
     const std::string bare = TARROWBY_BINARY_DIR "/bare_sdl_window";
@@ -110,11 +116,21 @@ void coldStart(int rounds) {
         }
         b.push_back(rb.ms);
         g.push_back(rg.ms);
+        bareRssKb = std::max(bareRssKb, rb.maxRssKb);
     }
     std::printf(
         "cold start to the first frame, %d runs: game median %.0f ms (worst %.0f), bare SDL "
         "median %.0f ms (worst %.0f): %.2fx\n",
         rounds, median(g), worst(g), median(b), worst(b), median(g) / median(b));
+}
+
+double rssMb() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
 }
 
 struct Walk {
@@ -135,7 +151,7 @@ struct Walk {
     // The first three frames after whatever the last tap started.
     void entry(const std::string& name) {
         double a = frame(), b = frame(), c = frame();
-        std::printf("  %-44s %6.1f %6.1f %6.1f ms\n", name.c_str(), a, b, c);
+        std::printf("  %-44s %6.1f %6.1f %6.1f ms  %5.0f MB\n", name.c_str(), a, b, c, rssMb());
         for (double f : {a, b, c}) {
             entryFrames.push_back(f);
             if (f > worstEntry) worstEntry = f, worstName = name;
@@ -216,7 +232,11 @@ void walkScreens() {
     }
     rusage self{};
     getrusage(RUSAGE_SELF, &self);
-    Run bare = spawnTimed({TARROWBY_BINARY_DIR "/bare_sdl_window", "1080x1920"});
+    if (plat::Renderer* r = rt.renderer())
+        std::printf("texture cache at the end: %.0f MB of %.0f MB, %zu entries; rasters ahead %.0f MB\n",
+                    r->cache().bytes() / 1048576.0, r->cache().budget() / 1048576.0,
+                    r->cache().size(),
+                    r->rasterPool() ? r->rasterPool()->pendingBytes() / 1048576.0 : 0.0);
     const double over = static_cast<double>(
         std::count_if(w.entryFrames.begin(), w.entryFrames.end(), [](double f) { return f > 40; }));
     std::printf(
@@ -226,8 +246,8 @@ void walkScreens() {
     std::printf("steady frame with a task open: median %.1f ms, worst %.1f ms\n", median(steady),
                 worst(steady));
     std::printf("peak resident set over the walk: %.0f MB, bare SDL window %.0f MB: %.0f MB more\n",
-                self.ru_maxrss / 1024.0, bare.maxRssKb / 1024.0,
-                (self.ru_maxrss - bare.maxRssKb) / 1024.0);
+                self.ru_maxrss / 1024.0, bareRssKb / 1024.0,
+                (self.ru_maxrss - bareRssKb) / 1024.0);
 }
 
 }  // namespace

@@ -456,6 +456,10 @@ void Runtime::renderFrame() {
     r.render(impl_->stage);
 }
 
+plat::Renderer* Runtime::renderer() {
+    return impl_->renderer.get();
+}
+
 void Runtime::present() {
     if (!impl_->window) return;
     plat::Renderer& r = impl_->ensureRenderer();

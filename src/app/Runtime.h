@@ -14,6 +14,7 @@
 class Main;
 
 namespace plat {
+class Renderer;
 class Stage;
 }
 
@@ -90,6 +91,8 @@ public:
     void sdlEvent(const void* sdlEvent);
     // Renders the current frame to the window (windowed runs).
     void present();
+    // The renderer, once something has rendered (benchmarks read its cache and counters).
+    plat::Renderer* renderer();
 
 private:
     struct Impl;

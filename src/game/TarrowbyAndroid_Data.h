@@ -65,6 +65,15 @@ class TarrowbyAndroid_Data {
     static const std::string STORE_DETAILS_LINK;
     static const std::string UNLOCK_APP_PACKAGE;
 
+    // A store package id: two or more dotted parts of letters, digits and underscores.
+    static bool isPackageId(const std::string& s);
+    // The store's application page of a package id (STORE_DETAILS_LINK and the id), or empty
+    // when the text is no package id.
+    static std::string store_detailsLink(const std::string& packageId);
+    // Hands a link to the platform's link service: only http and https pages and the feedback
+    // mail (rating_mail) leave the game; anything else is dropped. False when nothing opened.
+    static bool link_open(const std::string& url, const std::string& windowName);
+
     // ---- progress stores and achievements ---------------------------------------------------
     // One row of the achievement table: what the award notice and the award book show.
     struct AchievementText {

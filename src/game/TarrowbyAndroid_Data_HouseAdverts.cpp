@@ -58,25 +58,6 @@ bool startsWithWebScheme(const std::string& s) {
     return head.rfind("http://", 0) == 0 || head.rfind("https://", 0) == 0;
 }
 
-// A store package id: two or more dotted parts of letters, digits and underscores.
-bool isPackageId(const std::string& s) {
-    if (s.empty()) return false;
-    int parts = 1;
-    bool partEmpty = true;
-    for (char c : s) {
-        if (c == '.') {
-            if (partEmpty) return false;
-            ++parts;
-            partEmpty = true;
-        } else if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
-            partEmpty = false;
-        } else {
-            return false;
-        }
-    }
-    return !partEmpty && parts >= 2;
-}
-
 std::string urlEncode(const std::string& s) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
@@ -97,7 +78,7 @@ std::optional<std::string> targetLink(const nlohmann::json* u) {
     if (!u || !u->is_string()) return std::nullopt;
     const std::string& t = u->get_ref<const std::string&>();
     if (startsWithWebScheme(t)) return t;
-    if (isPackageId(t))
+    if (TarrowbyAndroid_Data::isPackageId(t))
         return "https://" + TarrowbyAndroid_Data::STORE_WEB_HOST +
                "/store/apps/details?id=" + urlEncode(t);
     return std::nullopt;

@@ -7,6 +7,8 @@
 //   # exit N                                the expected exit status (default 0)
 //   # args --size 1080x1920 ...             extra command-line options
 //   # store NAME KEY <json value>           a progress value saved before the launch
+//   # relaunch                              ends this launch; the lines after it run in a new
+//                                           launch on the same data (dumps count on)
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -71,6 +73,8 @@ struct Scenario {
     std::vector<Expectation> expectations;
     int exitStatus = 0;
     std::string args;
+    // The script's lines, one text per launch.
+    std::vector<std::string> launches{1};
 };
 
 Scenario readScenario(const fs::path& file) {
@@ -81,6 +85,7 @@ Scenario readScenario(const fs::path& file) {
     int lineNo = 0;
     while (std::getline(in, text)) {
         ++lineNo;
+        s.launches.back() += text + "\n";
         std::istringstream ws(text);
         std::string first;
         ws >> first;
@@ -100,6 +105,8 @@ Scenario readScenario(const fs::path& file) {
             Expectation e{outputs, ptr, std::nullopt, lineNo};
             if (word == "expect") e.value = nlohmann::json::parse(trim(rest.substr(ptr.size())));
             s.expectations.push_back(e);
+        } else if (word == "relaunch") {
+            s.launches.emplace_back();
         } else if (word == "exit") {
             s.exitStatus = std::stoi(rest);
         } else if (word == "args") {
@@ -140,28 +147,38 @@ TEST_P(ScenarioTest, PlaysAsExpected) {
         plat::Database db((data / "tarrowby.db").string());
         for (auto& [name, values] : s.stores) ASSERT_TRUE(plat::Store(db, name).save(values));
     }
-    std::string cmd = "cd '" + work.string() +
-                      "' && '" TARROWBY_BINARY_DIR
-                      "/tarrowby' --headless --seed 7 --house-ads http://127.0.0.1:9 --data-dir '" +
-                      data.string() + "' " + s.args + " --script '" + script.string() +
-                      "' 2>stderr.txt";
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
     std::vector<nlohmann::json> outputs;
-    std::array<char, 65536> buf{};
-    std::string line;
-    while (fgets(buf.data(), buf.size(), p)) {
-        line += buf.data();
-        if (!line.empty() && line.back() == '\n') {
-            outputs.push_back(nlohmann::json::parse(line, nullptr, false));
-            line.clear();
+    for (std::size_t launch = 0; launch < s.launches.size(); ++launch) {
+        SCOPED_TRACE("launch " + std::to_string(launch + 1));
+        // A script of one launch runs as it is, so error line numbers are the file's own.
+        fs::path part = script;
+        if (s.launches.size() > 1) {
+            part = work / ("launch" + std::to_string(launch + 1) + ".script");
+            std::ofstream(part) << s.launches[launch];
         }
+        std::string cmd =
+            "cd '" + work.string() +
+            "' && '" TARROWBY_BINARY_DIR
+            "/tarrowby' --headless --seed 7 --house-ads http://127.0.0.1:9 --data-dir '" +
+            data.string() + "' " + s.args + " --script '" + part.string() + "' 2>stderr.txt";
+        FILE* p = popen(cmd.c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        std::array<char, 65536> buf{};
+        std::string line;
+        while (fgets(buf.data(), buf.size(), p)) {
+            line += buf.data();
+            if (!line.empty() && line.back() == '\n') {
+                outputs.push_back(nlohmann::json::parse(line, nullptr, false));
+                line.clear();
+            }
+        }
+        int status = pclose(p);
+        ASSERT_TRUE(WIFEXITED(status));
+        std::ifstream errIn(work / "stderr.txt");
+        std::string errText((std::istreambuf_iterator<char>(errIn)),
+                            std::istreambuf_iterator<char>());
+        EXPECT_EQ(WEXITSTATUS(status), s.exitStatus) << errText;
     }
-    int status = pclose(p);
-    ASSERT_TRUE(WIFEXITED(status));
-    std::ifstream errIn(work / "stderr.txt");
-    std::string errText((std::istreambuf_iterator<char>(errIn)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(WEXITSTATUS(status), s.exitStatus) << errText;
     for (const Expectation& e : s.expectations) {
         SCOPED_TRACE("script line " + std::to_string(e.line) + " " + e.pointer);
         ASSERT_GT(e.outputIndex, 0u) << "an expectation needs a dump or find before it";

@@ -9,12 +9,11 @@
 #include "game/Screens.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateAchievement.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMainmenu.h"
 #include "game/office/TarrowbyAndroid_MiniGameFactory.h"
 #include "game/office/TarrowbyAndroid_OfficeTables.h"
 #include "platform/library/Library.h"
-#include "platform/services/LinkService.h"
-#include "platform/services/Services.h"
 
 using Data = TarrowbyAndroid_Data;
 
@@ -128,6 +127,10 @@ void TarrowbyAndroid_StateMap::onEnter() {
             if (const TarrowbyAndroid_OfficeTables* t =
                     TarrowbyAndroid_MiniGameFactory::officeTables(k))
                 p.warm(t->title.bgSymbol.c_str());
+    // So is the award book, behind the Awards button.
+    if (const plat::Platform& p = Main::platform();
+        p.warmTree && Main::game && Main::game->state_achievement)
+        p.warmTree(Main::game->state_achievement->displayContainer);
 
     for (auto& fx : effects_mc) effects_container.removeChild(fx.get());
     effects_mc.clear();
@@ -149,15 +152,7 @@ void TarrowbyAndroid_StateMap::onEnter() {
             if (point) point->gotoAndStop(REVEAL_FRAME_OPEN);
         }
     }
-    for (int k = 0; k < Data::MAP_TOTAL; ++k) {
-        if (Data::achievement_map_lock[static_cast<std::size_t>(k)] != 1) continue;
-        Map_MiniGame& e = *minigame_data[static_cast<std::size_t>(k)];
-        e.mc->gotoAndStop(1);
-        effect_add(e.positionX, e.positionY);
-        sound_sfx_honking_play();
-        if (plat::Clip* point = minigame_mapPoints[static_cast<std::size_t>(k)])
-            point->gotoAndStop(1);
-    }
+    reveals_start();
 
     const bool bonusLocked = Data::achievement_map_lock[5] == 0;
     if (bonusLocked && !buttonUnlock_isShown) {
@@ -170,8 +165,10 @@ void TarrowbyAndroid_StateMap::onEnter() {
 
     ingamestate = WINDOW_NONE;
     if (Data::rating_open) {
+        // The prompt is shown once per request, whatever the player then chooses.
         Data::rating_open = false;
-        ratingwindow_open();
+        ratingwindow_generate();
+        ingamestate = WINDOW_RATING;
     }
 }
 
@@ -200,6 +197,20 @@ void TarrowbyAndroid_StateMap::update() {
     }
 }
 
+// Every entry still to reveal starts afresh; the reveal sound is one voice, so reveals that
+// start together are heard once.
+void TarrowbyAndroid_StateMap::reveals_start() {
+    for (int k = 0; k < Data::MAP_TOTAL; ++k) {
+        if (Data::achievement_map_lock[static_cast<std::size_t>(k)] != 1) continue;
+        Map_MiniGame& e = *minigame_data[static_cast<std::size_t>(k)];
+        e.mc->gotoAndStop(1);
+        effect_add(e.positionX, e.positionY);
+        sound_sfx_honking_play();
+        if (plat::Clip* point = minigame_mapPoints[static_cast<std::size_t>(k)])
+            point->gotoAndStop(1);
+    }
+}
+
 void TarrowbyAndroid_StateMap::effect_add(int x, int y) {
     auto fx = ScreenClip::make("map_new", "map_new", x, y);
     fx->gotoAndStop(1);
@@ -214,15 +225,24 @@ void TarrowbyAndroid_StateMap::sound_sfx_honking_play() {
 bool TarrowbyAndroid_StateMap::mouseUp(int x, int y) {
     // Taps under a showing house advert belong to it, the closing tap included.
     if (Data::houseadverts_interstatial_isActive) return false;
-    // While a window is open only its own buttons take taps; none is built yet.
-    if (ingamestate != WINDOW_NONE) return false;
+    // While a window is open only its own buttons take taps.
+    switch (ingamestate) {
+        case WINDOW_RATING:
+            ratingwindow_mouseUp(x, y);
+            return false;
+        case WINDOW_FEEDBACK:
+            feedback_mouseUp(x, y);
+            return false;
+        case WINDOW_UNLOCK:
+            unlock_mouseUp(x, y);
+            return false;
+        default:
+            break;
+    }
 
     if (ScreenClip::hits(buttonPlaymoregames, x, y)) {
         Data::sound_sfx_click_play();
-        if (Main::hasPlatform()) {
-            plat::Services* s = Main::platform().services;
-            if (s && s->links) s->links->open(Data::sponsor_plumfieldlink, "_blank");
-        }
+        Data::link_open(Data::sponsor_plumfieldlink, "_blank");
         return false;
     }
     if (ScreenClip::hits(buttonSound, x, y)) {
@@ -237,12 +257,13 @@ bool TarrowbyAndroid_StateMap::mouseUp(int x, int y) {
     }
     if (ScreenClip::hits(buttonAwards, x, y)) {
         Data::sound_sfx_click_play();
-        awards_open();
+        Screens::change(*this, Main::game ? Main::game->state_achievement : nullptr);
         return false;
     }
     if (buttonUnlock_isShown && ScreenClip::hits(buttonUnlock, x, y)) {
         Data::sound_sfx_click_play();
-        unlockwindow_open();
+        unlock_generate();
+        ingamestate = WINDOW_UNLOCK;
         return false;
     }
     for (int k = 0; k < Data::MAP_TOTAL; ++k) {
@@ -283,13 +304,144 @@ void TarrowbyAndroid_StateMap::resume(const plat::AppEvent&) {
     if (Data::sound_isPlaying && Data::sound_bgm) Data::sound_bgm->resume();
 }
 
-// The award book's screen is not built yet; the button keeps its place and does nothing.
-void TarrowbyAndroid_StateMap::awards_open() {}
+// ---- the windows ---------------------------------------------------------------------------
 
-// The unlock window is not built yet; the button keeps its place and does nothing.
-void TarrowbyAndroid_StateMap::unlockwindow_open() {}
+std::unique_ptr<plat::Clip> TarrowbyAndroid_StateMap::windowAdd(std::unique_ptr<plat::Clip> clip) {
+    displayContainer.addChild(clip.get());
+    return clip;
+}
 
-// The rating window is not built yet: the request is used up and the map keeps its input.
-void TarrowbyAndroid_StateMap::ratingwindow_open() {}
+void TarrowbyAndroid_StateMap::windowDrop(std::unique_ptr<plat::Clip>& clip) {
+    if (!clip) return;
+    displayContainer.removeChild(clip.get());
+    clip.reset();
+}
 
-void TarrowbyAndroid_StateMap::windows_close() {}
+void TarrowbyAndroid_StateMap::ratingwindow_generate() {
+    ratingwindow_bg = windowAdd(ScreenClip::make("rating_bg", "ratingwindow_bg", 25, 175));
+    ratingwindow_icon = windowAdd(ScreenClip::make("mainmenu_icon", "ratingwindow_icon", 90, 350));
+    ratingwindow_close =
+        windowAdd(ScreenClip::make("rating_close", "ratingwindow_close", 535, 175));
+    ratingwindow_14star =
+        windowAdd(ScreenClip::make("rating_14stars", "ratingwindow_14star", 50, 580));
+    ratingwindow_5star =
+        windowAdd(ScreenClip::make("rating_5stars", "ratingwindow_5star", 400, 580));
+}
+
+void TarrowbyAndroid_StateMap::ratingwindow_clean() {
+    windowDrop(ratingwindow_bg);
+    windowDrop(ratingwindow_icon);
+    windowDrop(ratingwindow_close);
+    windowDrop(ratingwindow_14star);
+    windowDrop(ratingwindow_5star);
+}
+
+void TarrowbyAndroid_StateMap::feedback_generate() {
+    feedbackwindow_bg = windowAdd(ScreenClip::make("feedback_bg", "feedbackwindow_bg", 25, 270));
+    feedbackwindow_close =
+        windowAdd(ScreenClip::make("rating_close", "feedbackwindow_close", 535, 270));
+    feedbackwindow_emailus =
+        windowAdd(ScreenClip::make("feedback_emailus", "feedbackwindow_emailus", 400, 535));
+    feedbackwindow_notnow =
+        windowAdd(ScreenClip::make("feedback_notnow", "feedbackwindow_notnow", 50, 535));
+}
+
+void TarrowbyAndroid_StateMap::feedback_clean() {
+    windowDrop(feedbackwindow_bg);
+    windowDrop(feedbackwindow_close);
+    windowDrop(feedbackwindow_emailus);
+    windowDrop(feedbackwindow_notnow);
+}
+
+void TarrowbyAndroid_StateMap::unlock_generate() {
+    unlock_windowbg = windowAdd(ScreenClip::make("map_unlock_window", "unlock_windowbg", 0, 0));
+    unlock_buttonCancel =
+        windowAdd(ScreenClip::make("mainmenu_cancel", "unlock_buttonCancel", 190, 525));
+    unlock_buttonUnlock =
+        windowAdd(ScreenClip::make("mainmenu_unlock", "unlock_buttonUnlock", 450, 525));
+}
+
+void TarrowbyAndroid_StateMap::unlock_clean() {
+    windowDrop(unlock_windowbg);
+    windowDrop(unlock_buttonCancel);
+    windowDrop(unlock_buttonUnlock);
+}
+
+void TarrowbyAndroid_StateMap::windows_close() {
+    switch (ingamestate) {
+        case WINDOW_RATING:
+            ratingwindow_clean();
+            break;
+        case WINDOW_FEEDBACK:
+            feedback_clean();
+            break;
+        case WINDOW_UNLOCK:
+            unlock_clean();
+            break;
+        default:
+            break;
+    }
+}
+
+void TarrowbyAndroid_StateMap::ratingwindow_mouseUp(int x, int y) {
+    if (ScreenClip::hits(ratingwindow_close, x, y)) {
+        Data::sound_sfx_click_play();
+        ratingwindow_clean();
+        ingamestate = WINDOW_NONE;
+    } else if (ScreenClip::hits(ratingwindow_14star, x, y)) {
+        Data::sound_sfx_click_play();
+        ratingwindow_clean();
+        feedback_generate();
+        ingamestate = WINDOW_FEEDBACK;
+    } else if (ScreenClip::hits(ratingwindow_5star, x, y)) {
+        Data::sound_sfx_click_play();
+        ratingwindow_clean();
+        ingamestate = WINDOW_NONE;
+        Data::link_open(Data::rating_link, "_blank");
+    }
+}
+
+void TarrowbyAndroid_StateMap::feedback_mouseUp(int x, int y) {
+    if (ScreenClip::hits(feedbackwindow_close, x, y) ||
+        ScreenClip::hits(feedbackwindow_notnow, x, y)) {
+        Data::sound_sfx_click_play();
+        feedback_clean();
+        ingamestate = WINDOW_NONE;
+    } else if (ScreenClip::hits(feedbackwindow_emailus, x, y)) {
+        Data::sound_sfx_click_play();
+        feedback_clean();
+        ingamestate = WINDOW_NONE;
+        Data::link_open(Data::rating_mail, "_blank");
+    }
+}
+
+void TarrowbyAndroid_StateMap::unlock_mouseUp(int x, int y) {
+    if (ScreenClip::hits(unlock_buttonCancel, x, y)) {
+        Data::sound_sfx_click_play();
+        unlock_clean();
+        ingamestate = WINDOW_NONE;
+        return;
+    }
+    if (!ScreenClip::hits(unlock_buttonUnlock, x, y)) return;
+    Data::sound_sfx_click_play();
+    if (!Data::DEVICE_MODE || Data::checkAppExisted(Data::UNLOCK_APP_PACKAGE)) {
+        unlock_open();
+        return;
+    }
+    // Not installed: the companion's store page, and the window waits for the next try.
+    const std::string link = Data::store_detailsLink(Data::UNLOCK_APP_PACKAGE);
+    if (!link.empty()) Data::link_open(link, "");
+}
+
+void TarrowbyAndroid_StateMap::unlock_open() {
+    ingamestate = WINDOW_NONE;
+    unlock_clean();
+    if (buttonUnlock_isShown) {
+        displayContainer.removeChild(buttonUnlock.get());
+        buttonUnlock_isShown = false;
+    }
+    Data::achievement_map_lock[5] = 1;
+    Data::achievement_map_lock[6] = 1;
+    Data::achievement_save();
+    reveals_start();
+}

@@ -12,7 +12,9 @@ struct Map_MiniGame;
 
 // The map of mini-games: seven entries on a winding path with their locks, path markers and
 // best stars. A newly opened entry plays its ten-frame reveal and is saved as open when it ends;
-// a tap on an open entry starts its mini-game. Home and Back lead to the main menu.
+// a tap on an open entry starts its mini-game. Home and Back lead to the main menu, Awards to the
+// award book. Three small windows (rating, feedback, unlock) sit on top while open and take
+// every tap meanwhile; each is built when it opens and released when it closes.
 class TarrowbyAndroid_StateMap : public StateBase {
   public:
     // Window states: which of the map's small windows has the input.
@@ -55,16 +57,45 @@ class TarrowbyAndroid_StateMap : public StateBase {
     std::unique_ptr<Music> sound_sfx_honking;
     int ingamestate = WINDOW_NONE;
 
+    // The rating window.
+    std::unique_ptr<plat::Clip> ratingwindow_bg;
+    std::unique_ptr<plat::Clip> ratingwindow_icon;
+    std::unique_ptr<plat::Clip> ratingwindow_close;
+    std::unique_ptr<plat::Clip> ratingwindow_14star;
+    std::unique_ptr<plat::Clip> ratingwindow_5star;
+    // The feedback window.
+    std::unique_ptr<plat::Clip> feedbackwindow_bg;
+    std::unique_ptr<plat::Clip> feedbackwindow_close;
+    std::unique_ptr<plat::Clip> feedbackwindow_emailus;
+    std::unique_ptr<plat::Clip> feedbackwindow_notnow;
+    // The unlock window; its Unlock is a second button, apart from the map's own.
+    std::unique_ptr<plat::Clip> unlock_windowbg;
+    std::unique_ptr<plat::Clip> unlock_buttonCancel;
+    std::unique_ptr<plat::Clip> unlock_buttonUnlock;
+
+    void ratingwindow_generate();
+    void ratingwindow_clean();
+    void feedback_generate();
+    void feedback_clean();
+    void unlock_generate();
+    void unlock_clean();
+
     // The icon clip of map slot k (0..6).
     plat::Clip* entryIcon(int k) const;
     plat::Clip* entryStars(int k) const;
 
   private:
-    // The windows' hooks; the rating, feedback and unlock windows are not built yet, so they
-    // open nothing and the map keeps its input.
-    void ratingwindow_open();
-    void unlockwindow_open();
-    void awards_open();
+    // Drops whichever window the window state names, without acting on it.
     void windows_close();
     void entry_start(int k);
+    void reveals_start();
+    // Each window's buttons in their fixed order; a release beside them does nothing.
+    void ratingwindow_mouseUp(int x, int y);
+    void feedback_mouseUp(int x, int y);
+    void unlock_mouseUp(int x, int y);
+    // Opens map slots 5 and 6 for good and starts both reveals.
+    void unlock_open();
+    // Puts a window's clip on top of the map; windowDrop takes it off and releases it.
+    std::unique_ptr<plat::Clip> windowAdd(std::unique_ptr<plat::Clip> clip);
+    void windowDrop(std::unique_ptr<plat::Clip>& clip);
 };

@@ -10,7 +10,9 @@
 namespace plat {
 
 RasterPool::RasterPool(unsigned threads) {
-    if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency() - 1);
+    // Every worker holds a frame's pixels while it draws: a few at once keep a phone's memory
+    // in bounds and still leave the render thread a core of its own.
+    if (threads == 0) threads = std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1;
     for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
 }
 

@@ -43,7 +43,7 @@ class RasterPool {
         Rect local;
     };
 
-    // threads 0: one fewer than the machine's cores, at least one.
+    // threads 0: one fewer than the machine's cores, one to four.
     explicit RasterPool(unsigned threads = 0);
     ~RasterPool();
     RasterPool(const RasterPool&) = delete;

@@ -81,7 +81,7 @@ TEST(MapControls, SoundButtonTogglesTheMainMusicWithoutAClickAndBackLeavesWithOn
 TEST(MapControls, AwardsAndUnlockClickAsTheyAreTapped) {
     app::Runtime rt{app::RuntimeConfig{}};
     toMap(rt);
-    for (const char* button : {"buttonUnlock", "buttonAwards"}) {
+    for (const char* button : {"buttonUnlock", "unlock_buttonCancel", "buttonAwards"}) {
         rt.ticks(50);  // the last click has ended, so a new one is heard
         rt.dump();
         tapAt(rt, button);

@@ -133,7 +133,7 @@ TEST(ResultProgress, ValentinesDay2015RaisesTheRatingPromptAndTheMapClearsIt) {
     EXPECT_TRUE(Data::rating_open);
     tapAt(rt, "buttonHome");
     EXPECT_FALSE(Data::rating_open);
-    EXPECT_EQ(Main::game->state_map->ingamestate, TarrowbyAndroid_StateMap::WINDOW_NONE);
+    EXPECT_EQ(Main::game->state_map->ingamestate, TarrowbyAndroid_StateMap::WINDOW_RATING);
     (void)r;
     // An entry already open is left alone, and so is the flag.
     Data::achievement_map_lock[2] = 2;
