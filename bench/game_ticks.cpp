@@ -70,10 +70,16 @@ const TaskRow kTasks[] = {
     {2, "ice_ingame_task_arroworderrepeat"},
     {4, "cinema2_ingame_task_leftrightonce"},
     {1, "vday2015_ingame_task_racing", 140},
+    {0, "cs_ingame_task_harassing"},
+    {1, "vday2015_ingame_task_clickrepeat", 140},
+    {3, "vday2014_ingame_task_clickrepeatbar"},
+    {4, "cinema2_ingame_task_clickrepeat"},
+    {4, "cinema2_ingame_task_clicktime"},
+    {4, "cinema2_ingame_task_difference"},
 };
 
-// Each round starts a fresh game, opens the task and times 100 ticks of play with it open, well
-// before the watcher arrives.
+// Each round starts a fresh game, opens the task and times 50 ticks of play with it open, before
+// the watcher arrives (Lev's warning lasts under 60 ticks, the walking supervisors take longer).
 void BM_IngameTickWithATaskOpen(benchmark::State& state) {
     const TaskRow& row = kTasks[state.range(0)];
     state.SetLabel(row.button);
@@ -86,9 +92,15 @@ void BM_IngameTickWithATaskOpen(benchmark::State& state) {
         rt.ticks(row.waitTicks);
         tapNamed(rt, row.button);
         auto t0 = std::chrono::steady_clock::now();
-        rt.ticks(100);
+        rt.ticks(50);
         auto t1 = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count() / 100);
+        // A task closed by a catch mid-round would have timed the result screen instead.
+        if (!rt.locate("tasks_buttonClose")) {
+            std::fprintf(stderr, "bench_game_ticks: %s closed before the round ended\n",
+                         row.button);
+            std::exit(1);
+        }
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count() / 50);
     }
 }
 BENCHMARK(BM_IngameTickWithATaskOpen)

@@ -96,6 +96,25 @@ const TarrowbyAndroid_CS_TaskPlacingRepeat::Table placingRepeat = {
     .instructionCount = 2,
 };
 
+const TarrowbyAndroid_CS_TaskHarassing::Table harassing = {
+    .className = "TarrowbyAndroid_CS_TaskHarassing",
+    .bg = "cs_ingame_task_harassing_bg",
+    .kids = {"cs_ingame_task_harassing_object0", "cs_ingame_task_harassing_object1",
+             "cs_ingame_task_harassing_object2"},
+    .kidX = {120, 315, 495},
+    .kidY = {585, 645, 570},
+    .pointer = "cs_ingame_task_harassing_pointer",
+    .pointerHomeX = 540,
+    .pointerHomeY = 800,
+    .popFrame = 16,
+    .escapeFrame = 26,
+    .achievement = 0,
+    .achievementGoal = 9,
+    .pressSound = "sfx_blow",
+    .popSound = "sfx_pop",
+    .escapeSound = "sfx_escape",
+};
+
 const TarrowbyAndroid_OfficeTables& game() {
     static const TarrowbyAndroid_OfficeTables tables = {
         .className = "TarrowbyAndroid_CS_MiniGame",
@@ -154,7 +173,7 @@ const TarrowbyAndroid_OfficeTables& game() {
                     Ingame::slot<TarrowbyAndroid_CS_TaskPlacingRepeat>(placingRepeat),
                     Ingame::slot<TarrowbyAndroid_CS_TaskCatching>(
                         "TarrowbyAndroid_CS_TaskCatching"),
-                    Ingame::unbuilt("TarrowbyAndroid_CS_TaskHarassing"),
+                    Ingame::slot<TarrowbyAndroid_CS_TaskHarassing>(harassing),
                     Ingame::slot<TarrowbyAndroid_CS_TaskColoring>(
                         "TarrowbyAndroid_CS_TaskColoring"),
                     Ingame::slot<TarrowbyAndroid_TaskTextingFamily>(texting),

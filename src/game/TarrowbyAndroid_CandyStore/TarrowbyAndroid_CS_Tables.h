@@ -2,6 +2,7 @@
 
 #include "game/office/TarrowbyAndroid_OfficeTables.h"
 #include "game/tasks/TarrowbyAndroid_CS_TaskColoring.h"
+#include "game/tasks/TarrowbyAndroid_CS_TaskHarassing.h"
 #include "game/tasks/TarrowbyAndroid_CS_TaskPlacingRepeat.h"
 #include "game/tasks/TarrowbyAndroid_TaskClickRepeatFamily.h"
 #include "game/tasks/TarrowbyAndroid_TaskLeftRightFamily.h"
@@ -15,5 +16,6 @@ extern const TarrowbyAndroid_TaskLeftRightFamily::Table leftRightOnce;
 extern const TarrowbyAndroid_TaskClickRepeatFamily::Table clickRepeat;
 extern const TarrowbyAndroid_TaskTextingFamily::Table texting;
 extern const TarrowbyAndroid_CS_TaskPlacingRepeat::Table placingRepeat;
+extern const TarrowbyAndroid_CS_TaskHarassing::Table harassing;
 
 }  // namespace TarrowbyAndroid_CS_Tables

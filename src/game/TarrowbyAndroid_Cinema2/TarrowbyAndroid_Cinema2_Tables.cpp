@@ -34,6 +34,57 @@ const TarrowbyAndroid_TaskMatchActionFamily::Table matchAction = {
     .achievementMs = 7000,
 };
 
+const TarrowbyAndroid_Cinema2_TaskClickRepeat::Table clickRepeat = {
+    .className = "TarrowbyAndroid_Cinema2_TaskClickRepeat",
+    .bg = "cinema2_ingame_task_clickrepeat_bg",
+    .animationFrame = {{7, 13, 19, 25, 31, 42},
+                       {7, 13, 19, 25, 31, 37, 47},
+                       {7, 13, 19, 25, 32, 41}},
+    .counter = "cinema2_ingame_task_clickrepeat_object0_list",
+    .counterX = -15,
+    .counterY = 275,
+    .instruction = "cinema2_ingame_task_clickrepeat_instruction",
+    .instructionCount = 3,
+    .biteSound = "sfx_munch",
+    .eatenSound = "sfx_pop",
+};
+
+const TarrowbyAndroid_Cinema2_TaskClickTime::Table clickTime = {
+    .className = "TarrowbyAndroid_Cinema2_TaskClickTime",
+    .bg = "cinema2_ingame_task_clicktime_bg",
+    .objects = 6,
+    .CLICKNUM = 5,
+    .SPEED = {3, 6, 5, 7, 4},
+    .powerLow = 37,
+    .powerHigh = 66,
+    .objectSpacing = 120,
+    .conveyorStep = 5,
+    .conveyorWrap = 700,
+    .aimLeft = 100,
+    .aimRight = 420,
+    .powerbar = "cinema2_ingame_task_clicktime_powerbar",
+    .powerbarX = 0,
+    .powerbarY = -10,
+    .progressbar = "cinema2_ingame_task_clicktime_progressbar",
+    .progressbarX = 300,
+    .progressbarY = 410,
+    .instruction = "cinema2_ingame_task_clicktime_instruction",
+    .instructionCount = 2,
+    .achievement = 19,
+    .squirtSound = "sfx_squish",
+};
+
+const TarrowbyAndroid_Cinema2_TaskDifference::Table difference = {
+    .className = "TarrowbyAndroid_Cinema2_TaskDifference",
+    .bg = "cinema2_ingame_task_difference_bg",
+    .counter = "cinema2_ingame_task_difference_object0_list",
+    .counterX = -15,
+    .counterY = 275,
+    .instruction = "cinema2_ingame_task_difference_instruction",
+    .instructionCount = 1,
+    .markSound = "sfx_pop",
+};
+
 const TarrowbyAndroid_OfficeTables& game() {
     static const TarrowbyAndroid_OfficeTables tables = {
         .className = "TarrowbyAndroid_Cinema2_MiniGame",
@@ -82,11 +133,11 @@ const TarrowbyAndroid_OfficeTables& game() {
                 // finished.
                 .board = {{
                     Ingame::slot<TarrowbyAndroid_TaskTextingFamily>(texting),
-                    Ingame::unbuilt("TarrowbyAndroid_Cinema2_TaskClickRepeat"),
+                    Ingame::slot<TarrowbyAndroid_Cinema2_TaskClickRepeat>(clickRepeat),
                     Ingame::slot<TarrowbyAndroid_TaskMatchActionFamily>(matchAction),
-                    Ingame::unbuilt("TarrowbyAndroid_Cinema2_TaskClickTime"),
+                    Ingame::slot<TarrowbyAndroid_Cinema2_TaskClickTime>(clickTime),
                     Ingame::slot<TarrowbyAndroid_TaskLeftRightFamily>(leftRightOnce),
-                    Ingame::unbuilt("TarrowbyAndroid_Cinema2_TaskDifference"),
+                    Ingame::slot<TarrowbyAndroid_Cinema2_TaskDifference>(difference),
                     Ingame::unbuilt("TarrowbyAndroid_Cinema2_TaskClickHold"),
                 }},
             },

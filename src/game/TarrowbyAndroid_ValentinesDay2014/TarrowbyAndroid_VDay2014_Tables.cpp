@@ -94,6 +94,23 @@ const TarrowbyAndroid_VDay2014_TaskPlacing::Table placing = {
     .guide = "vday2014_ingame_task_placing_guide",
 };
 
+const TarrowbyAndroid_VDay2014_TaskClickRepeatBar::Table clickRepeatBar = {
+    .className = "TarrowbyAndroid_VDay2014_TaskClickRepeatBar",
+    .bg = "vday2014_ingame_task_clickrepeatbar_bg",
+    .numRepeat = 20,
+    .pointer = "vday2014_ingame_task_clickrepeatbar_pointer",
+    .pointerHomeX = 520,
+    .pointerHomeY = 760,
+    .progressbar = "vday2014_ingame_task_clickrepeatbar_progressbar",
+    .barX = 325,
+    .barY = 410,
+    .barStep = 3,
+    .effect = "vday2014_ingame_task_clickrepeatbar_effect",
+    .instruction = "vday2014_ingame_task_clickrepeatbar_instruction",
+    .instructionCount = 3,
+    .hitSound = "sfx_sweeping",
+};
+
 const TarrowbyAndroid_OfficeTables& game() {
     static const TarrowbyAndroid_OfficeTables tables = {
         .className = "TarrowbyAndroid_VDay2014_MiniGame",
@@ -149,7 +166,7 @@ const TarrowbyAndroid_OfficeTables& game() {
                 .board = {{
                     Ingame::slot<TarrowbyAndroid_TaskLeftRightFamily>(leftRight),
                     Ingame::unbuilt("TarrowbyAndroid_VDay2014_TaskClickManyMoving"),
-                    Ingame::unbuilt("TarrowbyAndroid_VDay2014_TaskClickRepeatBar"),
+                    Ingame::slot<TarrowbyAndroid_VDay2014_TaskClickRepeatBar>(clickRepeatBar),
                     Ingame::slot<TarrowbyAndroid_VDay2014_TaskPlacing>(placing),
                     Ingame::slot<TarrowbyAndroid_TaskClickRepeatFamily>(clickRepeat),
                     Ingame::unbuilt("TarrowbyAndroid_VDay2014_TaskLips"),

@@ -40,6 +40,16 @@ const TarrowbyAndroid_TaskMatchActionFamily::Table matchAction = {
     .achievementMs = 7000,
 };
 
+const TarrowbyAndroid_VDay2015_TaskClickRepeat::Table clickRepeat = {
+    .className = "TarrowbyAndroid_VDay2015_TaskClickRepeat",
+    .bg = "vday2015_ingame_task_clickrepeat_bg",
+    .OBJECT_FRAME = {7, 14, 21, 28, 35, 42, 49, 56, 63, 70, 78, 85, 92, 99, 109},
+    .instruction = "vday2015_ingame_task_clickrepeat_instruction",
+    .instructionCount = 3,
+    .biteSound = "sfx_munch",
+    .achievement = 4,
+};
+
 const TarrowbyAndroid_OfficeTables& game() {
     static const TarrowbyAndroid_OfficeTables tables = {
         .className = "TarrowbyAndroid_VDay2015_MiniGame",
@@ -88,7 +98,7 @@ const TarrowbyAndroid_OfficeTables& game() {
                 // finished.
                 .board = {{
                     Ingame::slot<TarrowbyAndroid_TaskMatchActionFamily>(matchAction),
-                    Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskClickRepeat"),
+                    Ingame::slot<TarrowbyAndroid_VDay2015_TaskClickRepeat>(clickRepeat),
                     Ingame::slot<TarrowbyAndroid_VDay2015_TaskRacing>(
                         "TarrowbyAndroid_VDay2015_TaskRacing"),
                     Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskFacebook"),
