@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <string>
 
 #include "app/Runtime.h"
@@ -60,6 +61,7 @@ void BM_WholeOfficeGame(benchmark::State& state, const player::OfficeGame* game)
         if (banked != 7 || play.onBoard() || !player::isShown(d, "stars") ||
             player::shown(d, "stars")->frame != 4)
             fail(std::string("the player did not win ") + game->tables().className);
+        std::filesystem::remove_all(cfg.dataDir);
         state.ResumeTiming();
     }
     state.counters["cpu_s_per_game"] = gameCpu / static_cast<double>(games);
