@@ -36,6 +36,12 @@ void collect(plat::DisplayObject& o, bool visible, std::vector<plat::DisplayObje
 void expectWholeProgress(const std::string& dataDir) {
     plat::Database db((fs::path(dataDir) / "tarrowby.db").string());
     ASSERT_TRUE(db.ok());
+    // The kissing stages' progress, once saved, is whole too.
+    auto t = plat::Store(db, "Trophy").load();
+    if (!t.empty()) {
+        ASSERT_TRUE(t.count("value") && t["value"].is_array());
+        EXPECT_EQ(t["value"].size(), 5u);
+    }
     auto a = plat::Store(db, "Achievements").load();
     if (a.empty()) return;  // nothing earned or opened yet
     const std::pair<const char*, std::size_t> keys[] = {
