@@ -25,13 +25,13 @@
 #include <vector>
 
 #include "app/Runtime.h"
-#include "platform/render/RasterPool.h"
-#include "platform/render/Renderer.h"
 #include "game/Main.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/office/TarrowbyAndroid_MiniGameFactory.h"
 #include "game/office/TarrowbyAndroid_OfficeTables.h"
+#include "platform/render/RasterPool.h"
+#include "platform/render/Renderer.h"
 
 extern char** environ;
 
@@ -150,8 +150,15 @@ struct Walk {
     }
     // The first three frames after whatever the last tap started.
     void entry(const std::string& name) {
+        const plat::Renderer* r = rt.renderer();
+        const auto rasters0 = r ? r->stats().frameRasters : 0,
+                   uploads0 = r ? r->stats().uploads : 0;
         double a = frame(), b = frame(), c = frame();
-        std::printf("  %-44s %6.1f %6.1f %6.1f ms  %5.0f MB\n", name.c_str(), a, b, c, rssMb());
+        std::printf(
+            "  %-44s %6.1f %6.1f %6.1f ms  %5.0f MB  %3llu rasterised in frame, %3llu uploaded\n",
+            name.c_str(), a, b, c, rssMb(),
+            static_cast<unsigned long long>(r ? r->stats().frameRasters - rasters0 : 0),
+            static_cast<unsigned long long>(r ? r->stats().uploads - uploads0 : 0));
         for (double f : {a, b, c}) {
             entryFrames.push_back(f);
             if (f > worstEntry) worstEntry = f, worstName = name;
@@ -233,10 +240,10 @@ void walkScreens() {
     rusage self{};
     getrusage(RUSAGE_SELF, &self);
     if (plat::Renderer* r = rt.renderer())
-        std::printf("texture cache at the end: %.0f MB of %.0f MB, %zu entries; rasters ahead %.0f MB\n",
-                    r->cache().bytes() / 1048576.0, r->cache().budget() / 1048576.0,
-                    r->cache().size(),
-                    r->rasterPool() ? r->rasterPool()->pendingBytes() / 1048576.0 : 0.0);
+        std::printf(
+            "texture cache at the end: %.0f MB of %.0f MB, %zu entries; rasters ahead %.0f MB\n",
+            r->cache().bytes() / 1048576.0, r->cache().budget() / 1048576.0, r->cache().size(),
+            r->rasterPool() ? r->rasterPool()->pendingBytes() / 1048576.0 : 0.0);
     const double over = static_cast<double>(
         std::count_if(w.entryFrames.begin(), w.entryFrames.end(), [](double f) { return f > 40; }));
     std::printf(
@@ -246,8 +253,7 @@ void walkScreens() {
     std::printf("steady frame with a task open: median %.1f ms, worst %.1f ms\n", median(steady),
                 worst(steady));
     std::printf("peak resident set over the walk: %.0f MB, bare SDL window %.0f MB: %.0f MB more\n",
-                self.ru_maxrss / 1024.0, bareRssKb / 1024.0,
-                (self.ru_maxrss - bareRssKb) / 1024.0);
+                self.ru_maxrss / 1024.0, bareRssKb / 1024.0, (self.ru_maxrss - bareRssKb) / 1024.0);
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -20,6 +24,7 @@
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StatePreloader.h"
 #include "platform/CallLog.h"
 #include "platform/EventQueue.h"
+#include "platform/OutsideText.h"
 #include "platform/Random.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/MixerAudioDevice.h"
@@ -51,6 +56,9 @@ namespace app {
 namespace {
 
 constexpr double kTickMs = 40;
+// How long a dump waits for saves still being written (a lock held elsewhere can hold them).
+constexpr int kDumpFlushMs = 2000;
+constexpr const char* kDatabaseFile = "tarrowby.db";
 
 std::string assetDir() {
     if (const char* env = std::getenv("TARROWBY_ASSETS")) return env;
@@ -64,6 +72,16 @@ std::string assetDir() {
         if (fs::exists(b + "assets/library")) return b + "assets";
     }
     return TARROWBY_ASSET_DIR;
+}
+
+// Frames are rasterised on worker threads and freed on the render thread. glibc would serve such
+// big buffers from its arenas after the first few and keep the memory when they are freed; a
+// fixed threshold gives every one its own mapping, returned to the system when freed.
+void keepBigBuffersReturnable() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+#endif
 }
 
 // The library is parsed once per process; every run in a test binary shares it.
@@ -182,6 +200,7 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
     m.stage.setScreenSize(config.width, config.height);
 
     if (!config.headless) {
+        keepBigBuffersReturnable();
         plat::InputMapper::configureSdlHints(config.deviceMode);
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
@@ -232,7 +251,11 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
                 pref = p;
                 SDL_free(p);
                 std::string why = DataDir::problem(pref);
-                if (!why.empty()) problem = "the data folder " + pref + " " + why;
+                // A folder that holds saved progress but cannot be written is still used: the
+                // store opens it read-only, shows the progress and warns that it is not kept.
+                std::error_code exists;
+                if (!why.empty() && !fs::exists(fs::path(pref) / kDatabaseFile, exists))
+                    problem = "the data folder " + pref + " " + why;
             } else {
                 problem = std::string("no data folder can be made (") + SDL_GetError() + ")";
             }
@@ -247,7 +270,15 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
     }
     std::error_code ec;
     fs::create_directories(m.dataDir, ec);
-    m.db = std::make_unique<plat::Database>((fs::path(m.dataDir) / "tarrowby.db").string());
+    // What the stores report (a file moved aside, progress that will not be kept, a full disk) is
+    // one line on standard error and in the game's log; it may come from the writer thread.
+    plat::EventQueue* events = &m.events;
+    m.db = std::make_unique<plat::Database>(
+        (fs::path(m.dataDir) / kDatabaseFile).string(), [events](const std::string& line) {
+            const std::string text = "tarrowby: warning: " + plat::escapeControls(line);
+            std::fprintf(stderr, "%s\n", text.c_str());
+            events->post([text] { TarrowbyAndroid_StateLog::writeLog(text); });
+        });
 
     m.http = std::make_unique<plat::HttpClient>(m.events, &m.calls);
     if (config.recordingServices)
@@ -501,6 +532,8 @@ nlohmann::json Runtime::dump() {
     d["tick"] = m.tick;
     d["states"] = Main::game ? Main::game->statesJson() : nlohmann::json::array();
     d["data"] = TarrowbyAndroid_Data::toJson();
+    // Saves are written beside the game; the dump shows them once they are in the file.
+    m.db->flush(kDumpFlushMs);
     d["stores"] = plat::Store::dumpAll(*m.db);
     d["calls"] = plat::CallLog::toJson(m.calls.take());
     d["sounds"] = m.audio->takeStarted();

@@ -16,7 +16,7 @@ class Main;
 namespace plat {
 class Renderer;
 class Stage;
-}
+}  // namespace plat
 
 namespace app {
 
@@ -27,7 +27,7 @@ struct RuntimeConfig {
     std::string dataDir;  // empty: a fresh temporary folder for headless runs, else the pref path
     std::uint64_t seed = 1;
     bool deviceMode = true;
-    bool mute = false;        // a device without audio
+    bool mute = false;  // a device without audio
     // House-advert server base address; empty: the compiled-in one. Tests and benchmarks default
     // to a refused local port so they never reach outside this machine.
     std::string houseAds = "http://127.0.0.1:9";
@@ -38,7 +38,7 @@ struct RuntimeConfig {
 
 // A start-up failure (a malformed asset): one line naming the file, the symbol and the field.
 class StartupError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -46,7 +46,7 @@ public:
 // interface and the tests all drive. One tick runs: queued platform events, self-playing clips,
 // the game's update, then rendering when a window or a screenshot wants it.
 class Runtime {
-public:
+  public:
     explicit Runtime(const RuntimeConfig& config);
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -94,7 +94,7 @@ public:
     // The renderer, once something has rendered (benchmarks read its cache and counters).
     plat::Renderer* renderer();
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

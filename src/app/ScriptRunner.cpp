@@ -4,6 +4,7 @@
 
 #include "app/Runtime.h"
 #include "app/ScriptLine.h"
+#include "platform/OutsideText.h"
 
 namespace app {
 
@@ -84,10 +85,11 @@ int ScriptRunner::runOnce(const ScriptLine& line, long lineNo, std::ostream& out
                 err << "script line " << lineNo << ": could not write " << line.path << "\n";
             break;
         case K::Find:
-            out << rt_.find(line.target).dump() << "\n" << std::flush;
+            // Text from the stores or the network may hold bytes that are not UTF-8.
+            out << plat::dumpJson(rt_.find(line.target)) << "\n" << std::flush;
             break;
         case K::Dump:
-            out << rt_.dump().dump() << "\n" << std::flush;
+            out << plat::dumpJson(rt_.dump()) << "\n" << std::flush;
             break;
     }
     return -1;

@@ -25,15 +25,22 @@ LoadedPicture::~LoadedPicture() {
 void LoadedPicture::attempt() {
     if (!Main::hasPlatform() || !Main::platform().http) return;
     // Our platform draws any picture it decoded, so no cross-domain policy is asked for first.
+    // The bytes are decoded beside the game, so even the largest picture costs it no frame.
+    auto decoded = std::make_shared<std::shared_ptr<plat::PixelImage>>();
     requestId_ = Main::platform().http->get(
         address_, plat::HttpKind::Picture,
-        [this, alive = std::weak_ptr<bool>(alive_)](const plat::HttpResponse& r) {
+        [this, alive = std::weak_ptr<bool>(alive_), decoded](const plat::HttpResponse& r) {
             if (alive.expired()) return;
-            loaded(r);
+            loaded(r, std::move(*decoded));
+        },
+        [decoded](plat::HttpResponse& r) {
+            *decoded = plat::decodePicture(r.body);
+            r.body = std::string();
         });
 }
 
-void LoadedPicture::loaded(const plat::HttpResponse& response) {
+void LoadedPicture::loaded(const plat::HttpResponse& response,
+                           std::shared_ptr<plat::PixelImage> image) {
     requestId_ = 0;
     if (!response.ok) {
         ++attempts_;
@@ -47,7 +54,6 @@ void LoadedPicture::loaded(const plat::HttpResponse& response) {
     }
     // Bytes that arrived but are no picture are not a transport failure: nothing is drawn and
     // the picture stays unsettled, so no screen ever shows it.
-    std::shared_ptr<plat::PixelImage> image = plat::decodePicture(response.body);
     if (!image) return;
     setImage(std::move(image));
     settle();

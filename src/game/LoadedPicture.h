@@ -33,7 +33,7 @@ class LoadedPicture : public plat::Picture {
 
   private:
     void attempt();
-    void loaded(const plat::HttpResponse& response);
+    void loaded(const plat::HttpResponse& response, std::shared_ptr<plat::PixelImage> image);
     void settle();
 
     std::string address_;

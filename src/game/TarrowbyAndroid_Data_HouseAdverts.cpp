@@ -6,6 +6,7 @@
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateAdsFernwickInterstatial.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
+#include "platform/OutsideText.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/ParseJson.h"
 #include "platform/net/ParseXml.h"
@@ -31,6 +32,9 @@ std::optional<nlohmann::json> TarrowbyAndroid_Data::houseadverts_interstatial_da
 namespace {
 
 constexpr const char* kMarker = "chartboostenabled";
+// How many records each JSON feed asks for, and so keeps.
+constexpr std::size_t kIconLimit = 10;
+constexpr std::size_t kInterstatialLimit = 3;
 
 void log(const std::string& line) {
     TarrowbyAndroid_StateLog::writeLog(line);
@@ -90,10 +94,11 @@ const nlohmann::json* member(const nlohmann::json& record, const char* key) {
     return it == record.end() ? nullptr : &*it;
 }
 
+// A feed field as the log shows it: the server's text, with its control characters escaped.
 std::string printable(const nlohmann::json* v) {
     if (!v) return "undefined";
-    if (v->is_string()) return v->get<std::string>();
-    return v->dump();
+    if (v->is_string()) return plat::escapeControls(v->get_ref<const std::string&>());
+    return plat::escapeControls(plat::dumpJson(*v));
 }
 
 void fetch(const std::string& url, void (*handler)(const std::string&)) {
@@ -117,8 +122,10 @@ nlohmann::json linksJson(const std::optional<std::vector<std::string>>& l) {
 }
 
 // Reads one JSON feed into its lists: false when the answer is not a list of usable records
-// to its end (the reading stops at the first record that is not).
-bool fillLists(const std::string& text, const char* logWord, std::optional<nlohmann::json>& data,
+// to its end (the reading stops at the first record that is not). Records past the count the
+// request asked for are the server's excess and are dropped unread.
+bool fillLists(const std::string& text, std::size_t limit, const char* logWord,
+               std::optional<nlohmann::json>& data,
                std::optional<std::vector<std::unique_ptr<LoadedPicture>>>& images,
                std::optional<std::vector<std::string>>& links, const char* pictureName) {
     std::optional<nlohmann::json> parsed = plat::parseJson(text);
@@ -127,6 +134,8 @@ bool fillLists(const std::string& text, const char* logWord, std::optional<nlohm
     images.emplace();
     links.emplace();
     if (!data->is_array()) return false;
+    if (data->size() > limit)
+        data->erase(data->begin() + static_cast<std::ptrdiff_t>(limit), data->end());
     for (const nlohmann::json& record : *data) {
         const nlohmann::json* i = member(record, "i");
         const nlohmann::json* u = member(record, "u");
@@ -151,14 +160,15 @@ void TarrowbyAndroid_Data::houseadverts_getData() {
 }
 
 void TarrowbyAndroid_Data::houseadverts_icon_getData() {
-    houseadverts_icon_link =
-        HOUSEADS_HOST + "/a/spl_ad?group=2&app=" + APP_PACKAGE + "&platform=android&limit=10";
+    houseadverts_icon_link = HOUSEADS_HOST + "/a/spl_ad?group=2&app=" + APP_PACKAGE +
+                             "&platform=android&limit=" + std::to_string(kIconLimit);
     fetch(houseadverts_icon_link, &houseadverts_icon_handleData);
 }
 
 void TarrowbyAndroid_Data::houseadverts_interstatial_getData() {
     houseadverts_interstatial_link =
-        HOUSEADS_HOST + "/a/spl_ad?group=4&app=" + APP_PACKAGE + "&platform=android&limit=3";
+        HOUSEADS_HOST + "/a/spl_ad?group=4&app=" + APP_PACKAGE +
+        "&platform=android&limit=" + std::to_string(kInterstatialLimit);
     fetch(houseadverts_interstatial_link, &houseadverts_interstatial_handleData);
 }
 
@@ -177,13 +187,13 @@ void TarrowbyAndroid_Data::houseadverts_handleData(const std::string& text) {
 }
 
 void TarrowbyAndroid_Data::houseadverts_icon_handleData(const std::string& text) {
-    fillLists(text, "Icon adverts ", houseadverts_icon_data, houseadverts_icon_image,
+    fillLists(text, kIconLimit, "Icon adverts ", houseadverts_icon_data, houseadverts_icon_image,
               houseadverts_icon_imageLinks, "houseadverts_icon_image");
 }
 
 void TarrowbyAndroid_Data::houseadverts_interstatial_handleData(const std::string& text) {
     const bool whole =
-        fillLists(text, "Interstatial adverts ", houseadverts_interstatial_data,
+        fillLists(text, kInterstatialLimit, "Interstatial adverts ", houseadverts_interstatial_data,
                   houseadverts_interstatial_image, houseadverts_interstatial_imageLinks,
                   "houseadverts_interstatial_image");
     if (!whole || houseadverts_interstatial_isAdded) return;

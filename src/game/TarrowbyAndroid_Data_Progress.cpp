@@ -15,6 +15,15 @@ namespace {
 constexpr const char* kAchievementsStore = "Achievements";
 constexpr const char* kTrophyStore = "Trophy";
 constexpr int kCounterMax = std::numeric_limits<int>::max();
+// Longest stored text of any key: a whole list of twenty counters fits in a quarter of it.
+constexpr std::size_t kKeyBytesMax = 4096;
+// The keys each store knows; anything else in the file is left unread.
+const plat::Store::Schema kAchievementKeys = {{"value", kKeyBytesMax},
+                                              {"counter", kKeyBytesMax},
+                                              {"states", kKeyBytesMax},
+                                              {"map_stars", kKeyBytesMax},
+                                              {"map_lock", kKeyBytesMax}};
+const plat::Store::Schema kTrophyKeys = {{"value", kKeyBytesMax}};
 
 // Each store is opened once, at its load, and every later save writes the same one.
 std::unique_ptr<plat::Store> achievementStore;
@@ -69,10 +78,10 @@ std::optional<std::vector<std::vector<int>>> statesList(const nlohmann::json& j)
     std::vector<std::vector<int>> out;
     for (std::size_t k = 0; k < j.size(); ++k) {
         const nlohmann::json& inner = j[k];
+        // The two seven-slot records hold flags; every other row is the empty list.
         std::optional<std::vector<int>> row =
             isSlotRecord(k) ? intList(inner, TarrowbyAndroid_Data::ACHIEVEMENT_SLOTS, 0, 1)
-                            : intList(inner, inner.is_array() ? inner.size() : 0,
-                                      std::numeric_limits<int>::min(), kCounterMax);
+                            : intList(inner, 0, 0, 0);
         if (!row) return std::nullopt;
         out.push_back(std::move(*row));
     }
@@ -108,7 +117,8 @@ std::vector<int> TarrowbyAndroid_Data::trophy_value = trophyDefault();
 
 void TarrowbyAndroid_Data::achievement_init() {
     plat::Store::Values v;
-    if (plat::Store* s = openStore(achievementStore, kAchievementsStore)) v = s->load();
+    if (plat::Store* s = openStore(achievementStore, kAchievementsStore))
+        v = s->load(kAchievementKeys);
     auto flags = [](const nlohmann::json& j) { return intList(j, ACHIEVEMENT_TOTAL, 0, 1); };
     auto counters = [](const nlohmann::json& j) {
         return intList(j, ACHIEVEMENT_TOTAL, 0, kCounterMax);
@@ -124,7 +134,7 @@ void TarrowbyAndroid_Data::achievement_init() {
 
 void TarrowbyAndroid_Data::trophy_init() {
     plat::Store::Values v;
-    if (plat::Store* s = openStore(trophyStore, kTrophyStore)) v = s->load();
+    if (plat::Store* s = openStore(trophyStore, kTrophyStore)) v = s->load(kTrophyKeys);
     auto codes = [](const nlohmann::json& j) { return intList(j, TROPHY_TOTAL, 0, 4); };
     trophy_value = keyOr(v, "value", codes, trophyDefault());
 }
@@ -132,18 +142,19 @@ void TarrowbyAndroid_Data::trophy_init() {
 void TarrowbyAndroid_Data::achievement_save() {
     plat::Store* s = openStore(achievementStore, kAchievementsStore);
     if (!s) return;
-    // Every key at once, whichever list changed; the store writes them in one transaction.
-    s->save({{"value", achievement_value},
-             {"counter", achievement_counter},
-             {"states", achievement_states},
-             {"map_stars", achievement_map_stars},
-             {"map_lock", achievement_map_lock}});
+    // Every key at once, whichever list changed; the store writes them in one transaction,
+    // beside the game so the frame never waits for the disk.
+    s->saveLater({{"value", achievement_value},
+                  {"counter", achievement_counter},
+                  {"states", achievement_states},
+                  {"map_stars", achievement_map_stars},
+                  {"map_lock", achievement_map_lock}});
 }
 
 void TarrowbyAndroid_Data::trophy_save() {
     plat::Store* s = openStore(trophyStore, kTrophyStore);
     if (!s) return;
-    s->save({{"value", trophy_value}});
+    s->saveLater({{"value", trophy_value}});
 }
 
 void TarrowbyAndroid_Data::achievement_award(int k) {

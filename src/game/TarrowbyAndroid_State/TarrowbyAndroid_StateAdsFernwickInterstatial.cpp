@@ -4,6 +4,7 @@
 #include "game/Main.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
+#include "platform/OutsideText.h"
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
 #include "platform/services/Services.h"
@@ -63,7 +64,9 @@ void TarrowbyAndroid_StateAdsFernwickInterstatial::onEnter() {
         return;
     }
     TarrowbyAndroid_Data::houseadverts_interstatial_isActive = true;
-    TarrowbyAndroid_StateLog::writeLog("ads interstatial is called " + *linkAt(adsIndex));
+    // The link came from the advert server: escaped, it stays one line of the log.
+    TarrowbyAndroid_StateLog::writeLog("ads interstatial is called " +
+                                       plat::escapeControls(*linkAt(adsIndex)));
     displayContainer.addChild(bg.get());
     picture->scaleX = (640.0 + 2 * TarrowbyAndroid_Data::SCREEN_WIDTHPLUS) / 640.0;
     picture->scaleY = (960.0 + 2 * TarrowbyAndroid_Data::SCREEN_HEIGHTPLUS) / 960.0;

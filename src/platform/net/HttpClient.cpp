@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "platform/CallLog.h"
 #include "platform/EventQueue.h"
@@ -28,10 +31,19 @@ CURLM* multiOf(void* p) {
 
 }  // namespace
 
+struct HttpClient::Pending {
+    int id = 0;
+    std::string url;
+    HttpKind kind = HttpKind::Text;
+    Done done;
+    Prepare prepare;
+};
+
 struct HttpClient::Transfer {
     int id = 0;
     CURL* easy = nullptr;
     Done done;
+    Prepare prepare;
     std::string body;
     std::size_t limit = 0;
     bool tooBig = false;
@@ -50,50 +62,123 @@ struct HttpClient::Transfer {
     }
 };
 
+struct HttpClient::Shared {
+    struct Job {
+        int id = 0;
+        HttpResponse response;
+        Done done;
+        Prepare prepare;
+    };
+
+    explicit Shared(EventQueue& q) : events(q) {}
+
+    // Posts a completion that calls back only while its id is still queued. Call with mutex held.
+    void postLocked(const std::shared_ptr<Shared>& self, int id, const Done& done,
+                    HttpResponse response) {
+        queued.insert(id);
+        events.post([self, id, done, response = std::move(response)] {
+            bool deliver = false;
+            {
+                std::lock_guard<std::mutex> lock(self->mutex);
+                deliver = self->queued.erase(id) > 0;
+            }
+            if (deliver) done(response);
+        });
+    }
+
+    // The worker: prepares answers one at a time, so at most one large picture is being
+    // decoded at any moment.
+    static void work(std::shared_ptr<Shared> self) {
+        std::unique_lock<std::mutex> lock(self->mutex);
+        for (;;) {
+            self->wake.wait(lock, [&] { return self->stopped || !self->jobs.empty(); });
+            if (self->stopped) return;
+            Job job = std::move(self->jobs.front());
+            self->jobs.pop_front();
+            lock.unlock();
+            job.prepare(job.response);
+            lock.lock();
+            if (self->stopped) return;
+            if (self->preparing.erase(job.id)) {
+                self->postLocked(self, job.id, job.done, std::move(job.response));
+            }
+        }
+    }
+
+    EventQueue& events;
+    std::mutex mutex;
+    std::condition_variable wake;
+    // Ids whose completion waits in the event queue.
+    std::unordered_set<int> queued;
+    // Ids handed to the worker, waiting or being prepared.
+    std::unordered_set<int> preparing;
+    std::deque<Job> jobs;
+    bool stopped = false;
+    bool workerStarted = false;
+};
+
 HttpClient::HttpClient(EventQueue& queue, CallLog* calls, HttpOptions opts)
-    : queue_(queue),
-      calls_(calls),
-      opts_(opts),
-      queued_(std::make_shared<std::unordered_set<int>>()) {
+    : calls_(calls), opts_(opts), shared_(std::make_shared<Shared>(queue)) {
     std::call_once(curlInitOnce, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     multi_ = curl_multi_init();
+    if (opts_.maxTransfers == 0) opts_.maxTransfers = 1;
 }
 
 HttpClient::~HttpClient() {
     cancelAll();
+    {
+        // A preparation still running finishes on its own and finds the client gone.
+        std::lock_guard<std::mutex> lock(shared_->mutex);
+        shared_->stopped = true;
+    }
+    shared_->wake.notify_all();
     if (multi_) curl_multi_cleanup(multiOf(multi_));
 }
 
-int HttpClient::get(const std::string& url, HttpKind kind, Done done) {
+int HttpClient::get(const std::string& url, HttpKind kind, Done done, Prepare prepare) {
     const int id = nextId_++;
     if (calls_) calls_->record("http", "get", nlohmann::json::array({url}));
 
-    HttpResponse failure;
     if (!isHttpUrl(url)) {
+        HttpResponse failure;
         failure.error = "only http and https addresses are fetched: " + url;
         post(id, done, std::move(failure));
         return id;
     }
+    Pending p{id, url, kind, std::move(done), std::move(prepare)};
+    if (transfers_.size() >= opts_.maxTransfers)
+        waiting_.push_back(std::move(p));
+    else
+        start(std::move(p));
+    return id;
+}
+
+void HttpClient::start(Pending p) {
+    HttpResponse failure;
+    failure.error = "could not start a transfer";
     CURL* easy = multi_ ? curl_easy_init() : nullptr;
     if (!easy) {
-        failure.error = "could not start a transfer";
-        post(id, done, std::move(failure));
-        return id;
+        post(p.id, p.done, std::move(failure));
+        return;
     }
 
     auto t = std::make_unique<Transfer>();
-    t->id = id;
+    t->id = p.id;
     t->easy = easy;
-    t->done = std::move(done);
-    t->limit = kind == HttpKind::Picture ? opts_.pictureLimit : opts_.textLimit;
+    t->done = std::move(p.done);
+    t->prepare = std::move(p.prepare);
+    t->limit = p.kind == HttpKind::Picture ? opts_.pictureLimit : opts_.textLimit;
 
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_URL, p.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
     // The game owns the process's signals; libcurl must not install its own.
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // A dropped transfer leaves its host-name lookup behind instead of waiting for it, so
+    // quitting never waits on a slow name server.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, opts_.connectTimeoutMs);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, opts_.totalTimeoutMs);
     // Refuses early when the server announces a length over the limit.
@@ -107,12 +192,19 @@ int HttpClient::get(const std::string& url, HttpKind kind, Done done) {
 
     if (curl_multi_add_handle(multiOf(multi_), easy) != CURLM_OK) {
         curl_easy_cleanup(easy);
-        failure.error = "could not start a transfer";
-        post(id, t->done, std::move(failure));
-        return id;
+        post(t->id, t->done, std::move(failure));
+        return;
     }
+    const int id = t->id;
     transfers_.emplace(id, std::move(t));
-    return id;
+}
+
+void HttpClient::startWaiting() {
+    while (transfers_.size() < opts_.maxTransfers && !waiting_.empty()) {
+        Pending p = std::move(waiting_.front());
+        waiting_.pop_front();
+        start(std::move(p));
+    }
 }
 
 void HttpClient::poll() {
@@ -126,6 +218,8 @@ void HttpClient::poll() {
         curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
         if (t) finish(*t, msg->data.result);
     }
+    // Those that took the finished ones' places start moving on the next poll.
+    startWaiting();
 }
 
 void HttpClient::finish(Transfer& t, int result) {
@@ -149,20 +243,32 @@ void HttpClient::finish(Transfer& t, int result) {
     curl_easy_cleanup(t.easy);
     const int id = t.id;
     Done done = std::move(t.done);
+    Prepare prepare = std::move(t.prepare);
     transfers_.erase(id);
-    post(id, done, std::move(r));
+    if (!r.ok || !prepare) {
+        post(id, done, std::move(r));
+        return;
+    }
+    std::lock_guard<std::mutex> lock(shared_->mutex);
+    shared_->preparing.insert(id);
+    shared_->jobs.push_back({id, std::move(r), std::move(done), std::move(prepare)});
+    if (!shared_->workerStarted) {
+        shared_->workerStarted = true;
+        std::thread(&Shared::work, shared_).detach();
+    }
+    shared_->wake.notify_one();
 }
 
 void HttpClient::post(int id, const Done& done, HttpResponse response) {
     if (!done) return;
-    queued_->insert(id);
-    queue_.post([queued = queued_, id, done, response = std::move(response)] {
-        if (queued->erase(id)) done(response);
-    });
+    std::lock_guard<std::mutex> lock(shared_->mutex);
+    shared_->postLocked(shared_, id, done, std::move(response));
 }
 
 bool HttpClient::busy() const {
-    return !transfers_.empty();
+    if (!transfers_.empty() || !waiting_.empty()) return true;
+    std::lock_guard<std::mutex> lock(shared_->mutex);
+    return !shared_->preparing.empty();
 }
 
 void HttpClient::cancelAll() {
@@ -171,7 +277,11 @@ void HttpClient::cancelAll() {
         curl_easy_cleanup(t->easy);
     }
     transfers_.clear();
-    queued_->clear();
+    waiting_.clear();
+    std::lock_guard<std::mutex> lock(shared_->mutex);
+    shared_->queued.clear();
+    shared_->preparing.clear();
+    shared_->jobs.clear();
 }
 
 void HttpClient::cancel(int id) {
@@ -180,12 +290,22 @@ void HttpClient::cancel(int id) {
         curl_multi_remove_handle(multiOf(multi_), it->second->easy);
         curl_easy_cleanup(it->second->easy);
         transfers_.erase(it);
+        startWaiting();
     }
-    queued_->erase(id);
+    std::erase_if(waiting_, [id](const Pending& p) { return p.id == id; });
+    std::lock_guard<std::mutex> lock(shared_->mutex);
+    shared_->queued.erase(id);
+    shared_->preparing.erase(id);
+    std::erase_if(shared_->jobs, [id](const Shared::Job& j) { return j.id == id; });
 }
 
 void HttpClient::wait(int maxMs) {
-    if (transfers_.empty() || maxMs <= 0) return;
+    if (maxMs <= 0) return;
+    if (transfers_.empty()) {
+        // Only preparations left: they finish on their own thread.
+        if (busy()) std::this_thread::sleep_for(std::chrono::milliseconds(std::min(maxMs, 2)));
+        return;
+    }
     curl_multi_poll(multiOf(multi_), nullptr, 0, maxMs, nullptr);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,48 +16,59 @@ namespace plat {
 class EventQueue;
 class CallLog;
 
-// HTTP GET over libcurl's multi interface, driven by poll() once per tick on the game thread; it
-// starts no threads. Only http and https are fetched, also across redirects. Every completion is
-// posted to the event queue, never called back from get() or poll() directly.
+// HTTP GET over libcurl's multi interface, driven by poll() once per tick on the game thread. At
+// most HttpOptions::maxTransfers run at once; later requests wait their turn in order. Only http
+// and https are fetched, also across redirects. Every completion is posted to the event queue,
+// never called back from get() or poll() directly.
 class HttpClient {
   public:
     using Done = std::function<void(const HttpResponse&)>;
+    // Work on a successful answer that is too slow for the game thread (decoding a picture);
+    // it runs on the client's own worker thread before the completion is posted.
+    using Prepare = std::function<void(HttpResponse&)>;
 
     HttpClient(EventQueue& queue, CallLog* calls = nullptr, HttpOptions opts = {});
+    // Abandons everything in flight at once: no host-name lookup or preparation is waited for.
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    // Starts a GET and returns its id; a URL that is not http or https fails through the queue.
-    int get(const std::string& url, HttpKind kind, Done done);
+    // Starts (or queues) a GET and returns its id; a URL that is not http or https fails
+    // through the queue.
+    int get(const std::string& url, HttpKind kind, Done done, Prepare prepare = {});
     // Drives the transfers without blocking and posts those that finished.
     void poll();
-    // Any request in flight.
+    // Any request in flight, waiting its turn or being prepared.
     bool busy() const;
-    // Drops every request in flight; none of them, nor any completion still queued, is delivered.
+    // Drops every request; none of them, nor any completion still queued, is delivered.
     void cancelAll();
     // Drops one request in the same way; unknown ids are ignored.
     void cancel(int id);
     // Blocks up to maxMs for network activity, for callers that wait in real time (settle).
     void wait(int maxMs);
+    // Transfers running now (at most HttpOptions::maxTransfers).
+    std::size_t running() const { return transfers_.size(); }
 
     const HttpOptions& options() const { return opts_; }
 
   private:
     struct Transfer;
+    struct Pending;
+    struct Shared;
     void post(int id, const Done& done, HttpResponse response);
+    void start(Pending p);
+    void startWaiting();
     void finish(Transfer& t, int result);
 
-    EventQueue& queue_;
     CallLog* calls_;
     HttpOptions opts_;
     void* multi_ = nullptr;
     int nextId_ = 1;
     std::unordered_map<int, std::unique_ptr<Transfer>> transfers_;
-    // Ids whose completion waits in the queue. A queued completion calls back only if its id is
-    // still here, so cancelled requests and those of a destroyed client stay silent; the events
-    // share it, so it outlives the client.
-    std::shared_ptr<std::unordered_set<int>> queued_;
+    std::deque<Pending> waiting_;
+    // What the worker thread and the queued completions share with the client; it outlives the
+    // client, so a late completion or a preparation still running finds it and stays silent.
+    std::shared_ptr<Shared> shared_;
 };
 
 }  // namespace plat

@@ -155,6 +155,10 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
+    // Room for about six full screens of pixels: the screen shown with the frames of its
+    // animations, and what comes next.
+    cache_->setBudget(
+        std::max<std::size_t>(24u * 1024 * 1024, static_cast<std::size_t>(outW_) * outH_ * 4 * 6));
 }
 
 Renderer::~Renderer() {
@@ -204,6 +208,7 @@ void Renderer::render(const Stage& stage) {
     double ps = pixelScale_ * lb.scale;
     Matrix root{ps, 0, 0, ps, lb.x + stage.offsetX() * lb.scale, lb.y + stage.offsetY() * lb.scale};
     rootMatrix_ = root;
+    if (pool_) rasteriseMissing(stage, root);
     drawChildren(stage, root, 1.0);
     if (banded) SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderFlush(renderer_);
@@ -342,11 +347,12 @@ bool Renderer::planFrame(const Symbol& s, int frame, const Matrix& m, double ps,
 TextureCache::Entry& Renderer::storeFrame(const TextureCache::Key& key,
                                           const std::shared_ptr<const Symbol>& symbol,
                                           const Rect& local, SDL_Surface* raster, int rw, int rh,
-                                          bool draft) {
+                                          bool draft, bool warmed) {
     TextureCache::Entry e;
     e.owner = symbol;
     e.hasOwner = true;
     e.draft = draft;
+    e.warmed = warmed;
     e.local = local;
     if (raster) {
         e.texture = makeTexture(raster, true);
@@ -403,6 +409,48 @@ const TextureCache::Entry* Renderer::frameEntry(const std::shared_ptr<const Symb
     return &storeFrame(key, symbol, p.local, rasterNow(symbol, p, rw, rh), rw, rh, draft);
 }
 
+void Renderer::rasteriseMissing(const Stage& stage, const Matrix& root) {
+    // The frames this render will need and nothing holds yet, found the way drawing walks the
+    // tree. Big ones are left to drafts; the rest go to the workers at the head of the queue
+    // and are taken back together (this thread works through the queue too), so a screen with
+    // many new parts costs a fraction of rasterising them one by one.
+    std::vector<std::pair<std::shared_ptr<const Symbol>, FramePlan>> missing;
+    const double ps = pixelScale_ > 0 ? pixelScale_ * outputScale_ : 1.0;
+    auto visit = [&](auto& self, const DisplayObject& o, const Matrix& parent,
+                     double alpha) -> void {
+        if (!o.visible) return;
+        const double a = alpha * std::clamp(o.alpha, 0.0, 1.0);
+        if (a <= 0) return;
+        const Matrix m = parent * o.localMatrix();
+        if (auto* clip = dynamic_cast<const Clip*>(&o)) {
+            const Symbol& sym = clip->symbol();
+            FramePlan p;
+            if (sym.drawsFrame(clip->currentFrame()) &&
+                planFrame(sym, clip->currentFrame(), m, ps, outW_, outH_, p) &&
+                !(draftsAllowed_ && p.big)) {
+                TextureCache::Entry* e = cache_->find(p.key);
+                if (!e || e->owner.expired() || e->draft) {
+                    if (pool_->submit(
+                            p.key, {clip->symbolPtr(), p.frame, p.width, p.height, p.crop, p.local},
+                            true))
+                        missing.emplace_back(clip->symbolPtr(), p);
+                }
+            }
+        }
+        if (auto* c = dynamic_cast<const Container*>(&o))
+            for (const DisplayObject* child : c->children())
+                if (child) self(self, *child, m, a);
+    };
+    for (const DisplayObject* child : stage.children())
+        if (child) visit(visit, *child, root, 1.0);
+    for (auto& [symbol, p] : missing) {
+        RasterPool::Raster r;
+        if (!pool_->take(p.key, r)) continue;
+        ++stats_.frameRasters;
+        storeFrame(p.key, symbol, p.local, r.surface, r.width, r.height, false);
+    }
+}
+
 void Renderer::uploadFinished() {
     if (!pool_) return;
     using clock = std::chrono::steady_clock;
@@ -417,7 +465,7 @@ void Renderer::uploadFinished() {
             continue;
         }
         ++stats_.uploads;
-        storeFrame(key, r.symbol, r.local, r.surface, r.width, r.height, false);
+        storeFrame(key, r.symbol, r.local, r.surface, r.width, r.height, false, !have);
     }
 }
 
@@ -603,11 +651,15 @@ void Renderer::warm(const std::shared_ptr<const Symbol>& symbol, int frame, doub
 
 void Renderer::warmAt(const std::shared_ptr<const Symbol>& symbol, int frame, const Matrix& m) {
     if (!symbol || symbol->width <= 0 || symbol->height <= 0 || symbol->svg.empty()) return;
-    if (cache_->bytes() >= cache_->budget()) return;
     FramePlan p;
     if (!planFrame(*symbol, frame, m, currentPixelScale(), outW_ > 0 ? outW_ : outputWidth(),
                    outH_ > 0 ? outH_ : outputHeight(), p))
         return;
+    // Warming may take the room of older screens, never that of this screen or of what is
+    // already warmed and waiting.
+    const std::size_t ahead = pool_ ? pool_->pendingBytes() : 0;
+    const std::size_t bytes = static_cast<std::size_t>(p.width) * p.height * 4;
+    if (cache_->committedBytes() + ahead + bytes > cache_->budget()) return;
     if (!pool_) {
         frameEntry(symbol, p);
         return;

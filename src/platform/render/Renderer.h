@@ -128,12 +128,15 @@ class Renderer {
     // A frame's cache entry from a raster of rw x rh pixels; frees the raster.
     TextureCache::Entry& storeFrame(const TextureCache::Key& key,
                                     const std::shared_ptr<const Symbol>& symbol, const Rect& local,
-                                    SDL_Surface* raster, int rw, int rh, bool draft);
+                                    SDL_Surface* raster, int rw, int rh, bool draft,
+                                    bool warmed = false);
     SDL_Surface* rasterNow(const std::shared_ptr<const Symbol>& symbol, const FramePlan& plan,
                            int rw, int rh);
     void warmAt(const std::shared_ptr<const Symbol>& symbol, int frame, const Matrix& m);
     // Makes textures of rasters the pool has finished, within a small time budget.
     void uploadFinished();
+    // Rasterises, on the pool and all at once, the frames this render needs and lacks.
+    void rasteriseMissing(const Stage& stage, const Matrix& root);
     static double cappedScale(double textureScale, double width, double height);
     double currentPixelScale() const;
     // A blending texture of the surface; nullptr on failure. A scratch surface may be

@@ -35,13 +35,23 @@ TextureCache::Entry* TextureCache::find(const Key& key) {
     if (it == map_.end()) return nullptr;
     Slot& slot = it->second;
     if (slot.lru != lru_.begin()) lru_.splice(lru_.begin(), lru_, slot.lru);
+    if (slot.entry.lastFrame != frame_) frameBytes_ += slot.entry.bytes;
+    if (slot.entry.warmed) {
+        slot.entry.warmed = false;
+        warmedBytes_ -= slot.entry.bytes;
+    }
     slot.entry.lastFrame = frame_;
     return &slot.entry;
 }
 
 TextureCache::Entry& TextureCache::insert(const Key& key, Entry entry) {
     erase(key);
-    entry.lastFrame = frame_;
+    // A warmed entry was never drawn; it stands first in line but not as this frame's.
+    entry.lastFrame = entry.warmed ? 0 : frame_;
+    if (entry.warmed)
+        warmedBytes_ += entry.bytes;
+    else
+        frameBytes_ += entry.bytes;
     lru_.push_front(key);
     bytes_ += entry.bytes;
     auto [it, inserted] = map_.emplace(key, Slot{std::move(entry), lru_.begin()});
@@ -59,6 +69,8 @@ void TextureCache::drop(std::unordered_map<Key, Slot, KeyHash>::iterator it) {
     Slot& slot = it->second;
     if (slot.entry.texture) SDL_DestroyTexture(slot.entry.texture);
     bytes_ -= slot.entry.bytes;
+    if (slot.entry.warmed) warmedBytes_ -= slot.entry.bytes;
+    if (slot.entry.lastFrame == frame_) frameBytes_ -= slot.entry.bytes;
     lru_.erase(slot.lru);
     map_.erase(it);
 }
@@ -77,6 +89,7 @@ void TextureCache::evict() {
 
 void TextureCache::beginFrame() {
     ++frame_;
+    frameBytes_ = 0;
     if (frame_ % kSweepEvery == 0) sweep();
 }
 

@@ -15,7 +15,9 @@ namespace plat {
 
 // Textures the renderer made once and reuses: symbol frames, text fields and pictures. Bounded
 // by bytes; the least recently drawn entry goes first, but nothing drawn in the current frame is
-// evicted, so one heavy screen can exceed the budget rather than thrash.
+// evicted, so one heavy screen can exceed the budget rather than thrash. Entries made ahead of
+// their use count as the newest until they are drawn; what the current screen and those hold
+// together is what warming may not push past the budget.
 class TextureCache {
   public:
     static constexpr std::size_t kDefaultBudget = 96u * 1024 * 1024;
@@ -48,6 +50,8 @@ class TextureCache {
         std::uint64_t lastFrame = 0;
         // A quick low-resolution raster standing in until the full one is made.
         bool draft = false;
+        // Made ahead of its use and not drawn yet.
+        bool warmed = false;
     };
 
     explicit TextureCache(std::size_t budgetBytes = kDefaultBudget);
@@ -71,6 +75,8 @@ class TextureCache {
     void setBudget(std::size_t bytes);
     std::size_t budget() const { return budget_; }
     std::size_t bytes() const { return bytes_; }
+    // Bytes drawn in the current frame plus bytes made ahead and not drawn yet.
+    std::size_t committedBytes() const { return frameBytes_ + warmedBytes_; }
     std::size_t size() const { return map_.size(); }
 
   private:
@@ -86,6 +92,8 @@ class TextureCache {
     std::list<Key> lru_;  // most recently drawn first
     std::size_t budget_;
     std::size_t bytes_ = 0;
+    std::size_t frameBytes_ = 0;
+    std::size_t warmedBytes_ = 0;
     std::uint64_t frame_ = 1;
 };
 

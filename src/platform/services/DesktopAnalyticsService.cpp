@@ -47,16 +47,17 @@ void DesktopAnalyticsService::sendView(int tracker, const std::string& name) {
     auto at = std::chrono::duration_cast<std::chrono::milliseconds>(
                   std::chrono::system_clock::now().time_since_epoch())
                   .count();
-    sqlite3_stmt* st = nullptr;
-    std::string sql = std::string("INSERT INTO ") + kTable + "(view, at) VALUES(?, ?)";
-    if (sqlite3_prepare_v2(database_->handle(), sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(st);
-        return;
-    }
-    sqlite3_bind_text(st, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int64(st, 2, at);
-    sqlite3_step(st);
-    sqlite3_finalize(st);
+    // Written beside the game, like every save, so a busy disk never costs a frame.
+    database_->write([name, at](Database& db) {
+        sqlite3_stmt* st =
+            db.prepared(std::string("INSERT INTO ") + kTable + "(view, at) VALUES(?, ?)");
+        if (!st) return false;
+        sqlite3_bind_text(st, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(st, 2, at);
+        const bool done = db.step(st) == SQLITE_DONE;
+        sqlite3_reset(st);
+        return done;
+    });
 }
 
 }  // namespace plat

@@ -8,6 +8,8 @@
 #include <csignal>
 #include <cstdio>
 
+#include "platform/OutsideText.h"
+
 extern char** environ;
 
 namespace plat {
@@ -23,13 +25,16 @@ bool DesktopLinkService::open(const std::string& url, const std::string& windowN
     calls_.record("link", "open", {url, windowName});
     reapChildren();
     if (!isOpenable(url)) {
-        std::fprintf(stderr, "[link] refused: %s\n", url.c_str());
+        // The link came from outside: escaped, it stays one line of the log.
+        std::fprintf(stderr, "[link] refused: %s\n", escapeControls(url).c_str());
         return false;
     }
     // The window name means nothing to a desktop browser launcher: every link opens the same way.
     std::vector<std::string> argv{"xdg-open", url};
     bool started = spawner_ ? spawner_(argv) : spawnDetached(argv);
-    if (!started) std::fprintf(stderr, "[link] could not start xdg-open for %s\n", url.c_str());
+    if (!started)
+        std::fprintf(stderr, "[link] could not start xdg-open for %s\n",
+                     escapeControls(url).c_str());
     return started;
 }
 

@@ -24,7 +24,9 @@ DesktopNotificationService::DesktopNotificationService(CallLog& calls, Database*
 void DesktopNotificationService::cancelAll() {
     calls_.record(kService, "cancelAll");
     std::fprintf(stderr, "[reminders] cancel all\n");
-    if (database_ && database_->ok()) database_->exec(std::string("DELETE FROM ") + kTable);
+    if (database_ && database_->ok())
+        database_->write(
+            [](Database& db) { return db.exec(std::string("DELETE FROM ") + kTable); });
 }
 
 void DesktopNotificationService::schedule(const Notification& n) {
@@ -32,21 +34,22 @@ void DesktopNotificationService::schedule(const Notification& n) {
     std::fprintf(stderr, "[reminders] #%d in %.0f s (repeat %d): %s / %s\n", n.id, n.delaySeconds,
                  n.repeatInterval, n.title.c_str(), n.body.c_str());
     if (!database_ || !database_->ok()) return;
-    sqlite3_stmt* st = nullptr;
-    // A later schedule under the same id replaces the earlier one, as on a device.
-    std::string sql = std::string("INSERT OR REPLACE INTO ") + kTable +
-                      "(id, title, body, delay, repeat) VALUES(?, ?, ?, ?, ?)";
-    if (sqlite3_prepare_v2(database_->handle(), sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(st);
-        return;
-    }
-    sqlite3_bind_int(st, 1, n.id);
-    sqlite3_bind_text(st, 2, n.title.c_str(), static_cast<int>(n.title.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(st, 3, n.body.c_str(), static_cast<int>(n.body.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_double(st, 4, n.delaySeconds);
-    sqlite3_bind_int(st, 5, n.repeatInterval);
-    sqlite3_step(st);
-    sqlite3_finalize(st);
+    // A later schedule under the same id replaces the earlier one, as on a device. Written
+    // beside the game, like every save.
+    database_->write([n](Database& db) {
+        sqlite3_stmt* st = db.prepared(std::string("INSERT OR REPLACE INTO ") + kTable +
+                                       "(id, title, body, delay, repeat) VALUES(?, ?, ?, ?, ?)");
+        if (!st) return false;
+        sqlite3_bind_int(st, 1, n.id);
+        sqlite3_bind_text(st, 2, n.title.c_str(), static_cast<int>(n.title.size()),
+                          SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 3, n.body.c_str(), static_cast<int>(n.body.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_double(st, 4, n.delaySeconds);
+        sqlite3_bind_int(st, 5, n.repeatInterval);
+        const bool done = db.step(st) == SQLITE_DONE;
+        sqlite3_reset(st);
+        return done;
+    });
 }
 
 }  // namespace plat

@@ -2,11 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
 #include <vector>
+
+#include "platform/store/StoreWriter.h"
 
 namespace plat {
 
@@ -26,45 +29,96 @@ bool exists(const std::string& path) {
 
 }  // namespace
 
-Database::Database(const std::string& path) : path_(path) {
+Database::Database(const std::string& path, Reporter reporter)
+    : path_(path), reporter_(std::move(reporter)) {
     std::error_code ec;
     auto parent = std::filesystem::path(path_).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
 
-    if (!open()) {
+    if (open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, path_)) {
+        // SQLite quietly opens a file it may not write for reading only.
+        Check check = sqlite3_db_readonly(db_, "main") == 1 ? Check::Failed : readable(true);
+        if (check == Check::Unreadable) {
+            const std::string why = lastError_;
+            moveAside();
+            if (!movedAside_) {
+                report("progress file " + path_ + " cannot be read (" + why +
+                       ") nor moved aside: " + lastError_ + "; progress will not be kept");
+                return;
+            }
+            report("progress file could not be read (" + why + "): moved aside to " + *movedAside_ +
+                   "; play starts afresh");
+            check = open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, path_) ? readable(true)
+                                                                            : Check::Failed;
+        }
+        if (check == Check::Readable) {
+            writer_ = std::make_unique<StoreWriter>(path_, reporter_);
+            return;
+        }
         close();
+    }
+    // Something other than the file's contents went wrong (a folder or file we may not write):
+    // the file stays where it is, and what it holds is still shown.
+    const std::string why = lastError_;
+    if (exists(path_) && openReadOnly()) {
+        readOnly_ = true;
+        report("the saved progress in " + path_ +
+               " can be read but not written: it is shown, but progress will not be kept");
         return;
     }
-    Check check = readable();
-    if (check == Check::Readable) return;
-    if (check == Check::Failed) {
-        // Something other than the file's contents went wrong; keep the file where it is.
-        close();
-        return;
-    }
-    moveAside();
-    if (!movedAside_ || !open() || readable() != Check::Readable) close();
+    report(path_ + " cannot be opened (" + why + "); progress will not be kept");
+}
+
+Database::Database(const std::string& path, WriterConnection) : path_(path) {
+    if (!open(SQLITE_OPEN_READWRITE, path_)) return;
+    // This connection's commits are the durable writes: WAL keeps each through a crash of the
+    // game without a sync per commit. The setting belongs to the connection, not the file.
+    exec("PRAGMA synchronous=NORMAL");
 }
 
 Database::~Database() {
+    writer_.reset();
     close();
 }
 
-bool Database::open() {
-    int rc =
-        sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+bool Database::open(int flags, const std::string& name) {
+    int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
-        fail("open");
+        fail("open", rc);
+        close();
         return false;
     }
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 2000);
+    // A lock held by another program is waited for only briefly: the writer thread retries.
+    sqlite3_busy_timeout(db_, 100);
+    sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, kMaxReadBytes);
     return true;
 }
 
-Database::Check Database::readable() {
+bool Database::openReadOnly() {
+    if (open(SQLITE_OPEN_READONLY, path_) && readable(false) == Check::Readable) return true;
+    close();
+    // A WAL file needs shared memory beside it; where none can be made, the file is read as
+    // it stands on disk.
+    std::string uri = "file:";
+    for (unsigned char c : path_) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+            uri.push_back(static_cast<char>(c));
+        } else {
+            static const char* hex = "0123456789ABCDEF";
+            uri += {'%', hex[c >> 4], hex[c & 15]};
+        }
+    }
+    uri += "?immutable=1";
+    if (open(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, uri) && readable(false) == Check::Readable)
+        return true;
+    close();
+    return false;
+}
+
+Database::Check Database::readable(bool writable) {
     auto failed = [this](const char* what, int rc) {
-        fail(what);
+        fail(what, rc);
         return isUnreadable(rc) ? Check::Unreadable : Check::Failed;
     };
     // Garbage bytes fail on this first read of the header; a truncated file can still have a
@@ -105,6 +159,7 @@ Database::Check Database::readable() {
         lastError_ = "the stores table has another shape";
         return Check::Unreadable;
     }
+    if (!writable) return Check::Readable;
     // WAL keeps a committed save through a crash without a sync on every commit.
     {
         sqlite3_stmt* st = nullptr;
@@ -115,6 +170,8 @@ Database::Check Database::readable() {
         if (rc != SQLITE_ROW) return failed("journal mode", rc);
     }
     if (!exec("PRAGMA synchronous=NORMAL")) return Check::Failed;
+    // Checkpoints belong to the writer thread, never to the thread that reads.
+    sqlite3_wal_autocheckpoint(db_, 0);
     if (!exec(std::string("CREATE TABLE IF NOT EXISTS ") + kStoreTable +
               " (store TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
               " PRIMARY KEY (store, key)) WITHOUT ROWID"))
@@ -150,8 +207,31 @@ void Database::moveAside() {
     movedAside_ = target;
 }
 
-void Database::fail(const std::string& what) {
-    lastError_ = what + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory");
+void Database::fail(const std::string& what, int rc) {
+    lastRc_ = rc;
+    lastError_ = what + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+}
+
+int Database::step(sqlite3_stmt* st) {
+    int rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) fail("step", rc);
+    return rc;
+}
+
+void Database::write(Job job) {
+    if (writer_) writer_->submit(std::move(job));
+}
+
+bool Database::flush(int maxMs) {
+    return writer_ ? writer_->flush(maxMs) : true;
+}
+
+std::uint64_t Database::writesCommitted() const {
+    return writer_ ? writer_->committed() : 0;
+}
+
+void Database::report(const std::string& line) const {
+    if (reporter_) reporter_(line);
 }
 
 bool Database::exec(const std::string& sql) {
@@ -178,7 +258,7 @@ sqlite3_stmt* Database::prepared(const std::string& sql) {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) !=
         SQLITE_OK) {
-        fail("prepare");
+        fail("prepare", sqlite3_errcode(db_));
         return nullptr;
     }
     statements_.emplace(sql, st);
@@ -194,6 +274,7 @@ bool Database::transaction(const std::function<bool()>& fn) {
     auto undo = [&] {
         --savepointDepth_;
         std::string keep = lastError_;
+        int keepRc = lastRc_;
         if (savepointDepth_ == 0) {
             if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
         } else {
@@ -201,6 +282,7 @@ bool Database::transaction(const std::function<bool()>& fn) {
             exec("RELEASE " + name);
         }
         lastError_ = keep;
+        lastRc_ = keepRc;
     };
     bool commit = false;
     try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -13,14 +14,25 @@ namespace plat {
 class Store {
   public:
     using Values = std::map<std::string, nlohmann::json>;
+    // The keys a reader knows, each with the longest JSON text it accepts for it.
+    using Schema = std::map<std::string, std::size_t>;
 
     Store(Database& db, std::string name);
     const std::string& name() const { return name_; }
-    // Every key that holds readable JSON; unreadable values are left out (their readers fall
-    // back to their defaults).
-    Values load() const;
-    // Clear, write every key, commit. False when nothing was written.
+    // Every key that holds readable JSON; unreadable values (not JSON, nested too deep, too
+    // large to read) are left out, and their readers fall back to their defaults.
+    Values load();
+    // Only the keys the schema names, each within its size; anything else in the store is
+    // never read.
+    Values load(const Schema& schema);
+    // Whether the last load could not read the file (as opposed to finding keys absent): a
+    // store whose saved values could not be read is never overwritten by saveLater.
+    bool readFailed() const { return readFailed_; }
+    // Clear, write every key, commit, on the calling thread. False when nothing was written.
     bool save(const Values& values);
+    // The same save, handed to the database's writer thread: it returns at once, and the save
+    // is on disk moments later (or, on a lock held elsewhere, as soon as it is let go).
+    void saveLater(Values values);
 
     // Every store in the database as {store: {key: value}} (for the automation dump).
     static nlohmann::json dumpAll(Database& db);
@@ -28,6 +40,8 @@ class Store {
   private:
     Database& db_;
     std::string name_;
+    bool readFailed_ = false;
+    bool reportedReadFailure_ = false;
 };
 
 }  // namespace plat

@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 
+#include "../../platform/store/ReadOnlyPath.h"
 #include "app/Runtime.h"
+#include "app/ScriptRunner.h"
 #include "game/Main.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
@@ -69,22 +72,20 @@ const json kDefaults = {
     {"trophy_value", {1, 0, 0, 0, 0}},
 };
 
-// Counts saves by their commits: every save is one transaction of its own.
+// Counts saves by their commits: every save is one transaction of its own, written beside the
+// game, so the count waits for the writes handed over so far.
 class SaveCounter {
   public:
-    explicit SaveCounter(plat::Database& db) : db_(db) {
-        sqlite3_commit_hook(db_.handle(), &SaveCounter::hook, this);
+    explicit SaveCounter(plat::Database& db) : db_(db), seen_(db.writesCommitted()) {}
+    int saves() {
+        EXPECT_TRUE(db_.flush(5000));
+        const std::uint64_t now = db_.writesCommitted();
+        return static_cast<int>(now - std::exchange(seen_, now));
     }
-    ~SaveCounter() { sqlite3_commit_hook(db_.handle(), nullptr, nullptr); }
-    int saves() { return std::exchange(commits_, 0); }
 
   private:
-    static int hook(void* self) {
-        ++static_cast<SaveCounter*>(self)->commits_;
-        return 0;  // let it commit
-    }
     plat::Database& db_;
-    int commits_ = 0;
+    std::uint64_t seen_;
 };
 
 std::deque<int>& queue() {
@@ -302,3 +303,74 @@ TEST(ProgressTexts, FollowTheTablesRules) {
 }
 
 }  // namespace
+
+namespace {
+
+// Puts rows into the file as another program (or a damaged disk) might have left them.
+void writeRaw(const DataDir& dir, const std::vector<std::pair<std::string, std::string>>& rows,
+              const char* store = "Achievements") {
+    { plat::Database db(dir.db()); }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.db().c_str(), &other), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(other, "INSERT INTO stores (store, key, value) VALUES (?, ?, ?)",
+                                 -1, &st, nullptr),
+              SQLITE_OK);
+    for (const auto& [key, value] : rows) {
+        sqlite3_bind_text(st, 1, store, -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 2, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_text(st, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+        EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(other);
+}
+
+int linesWith(const json& log, const std::string& word) {
+    int n = 0;
+    for (const auto& l : log) n += l.get<std::string>().find(word) != std::string::npos;
+    return n;
+}
+
+}  // namespace
+
+TEST(ProgressStores, ReadOnlyProgressStillShowsAndThePlayerHearsOnceItCannotBeKept) {
+    DataDir dir;
+    dir.write("Achievements", {{"map_stars", {3, 2, 0, 0, 0, 0, 0}}});
+    dir.write("Trophy", {{"value", {4, 1, 0, 0, 0}}});
+    ReadOnlyPath readOnly(dir.path());
+    ASSERT_TRUE(readOnly.ok());
+    app::Runtime rt(at(dir));
+    rt.ticks(2);
+    Data::achievement_award(4);
+    Data::trophy_save();
+    rt.ticks(2);
+    json d = rt.dump();
+    EXPECT_EQ(d["data"]["achievement_map_stars"], json({3, 2, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(d["data"]["trophy_value"], json({4, 1, 0, 0, 0}));
+    EXPECT_EQ(d["stores"]["Achievements"], json({{"map_stars", {3, 2, 0, 0, 0, 0, 0}}}));
+    EXPECT_EQ(linesWith(d["log"], "progress will not be kept"), 1) << d["log"];
+}
+
+TEST(ProgressStores, RowsOfAnotherShapeKeysNotUtf8AndHugeUnknownValuesTakeNoHarm) {
+    DataDir dir;
+    json states = defaultStates();
+    json longRow = states;
+    longRow[3] = json::array({1, 2, 3});  // only the seven-slot records hold anything
+    dir.write("Achievements", {{"map_stars", {3, 0, 0, 0, 0, 0, 0}}, {"states", longRow}});
+    writeRaw(dir, {{std::string("bad\xff\xfekey"), "[1]"},
+                   {"unknown", "[" + std::string(4 * 1024 * 1024, '7') + "]"},
+                   {"deep", std::string(100000, '[') + std::string(100000, ']')}});
+    app::Runtime rt(at(dir));
+    rt.tick();
+    // The dump goes out through the automation interface's own printer.
+    app::ScriptRunner runner(rt, [&] { rt.tick(); });
+    std::istringstream script("dump\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(runner.run(script, out, err), 0) << err.str();
+    json d = json::parse(out.str());
+    EXPECT_EQ(d["data"]["achievement_map_stars"], json({3, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(d["data"]["achievement_states"], states);
+    EXPECT_EQ(d["stores"]["Achievements"]["bad\xef\xbf\xbd\xef\xbf\xbdkey"], json({1}));
+}

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <thread>
 
 #include "FeedServer.h"
 #include "platform/CallLog.h"
@@ -242,4 +243,56 @@ TEST_F(HttpClientTest, GarbageFeedsParseToNothing) {
     for (const char* text : {"", "plain text", "<a><b></a>", "<a/><b/>"})
         EXPECT_EQ(plat::parseXml(text), nullptr) << text;
     EXPECT_EQ(plat::parseJson("[1, {\"b\": null}]"), nlohmann::json::parse("[1, {\"b\": null}]"));
+}
+
+TEST_F(HttpClientTest, ManyRequestsRunAFewAtATimeAndAllFinish) {
+    HttpOptions opts;
+    opts.maxTransfers = 4;
+    HttpClient client(queue, &calls, opts);
+    std::vector<int> finished;
+    for (int k = 0; k < 40; ++k)
+        client.get(server.url("/ok"), HttpKind::Text, [&finished, k](const HttpResponse& r) {
+            if (r.ok && r.body == "ok") finished.push_back(k);
+        });
+    std::size_t most = 0;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (client.busy() && std::chrono::steady_clock::now() < deadline) {
+        most = std::max(most, client.running());
+        client.poll();
+        client.wait(20);
+    }
+    queue.deliver();
+    EXPECT_LE(most, 4u);
+    EXPECT_GT(most, 0u);
+    // Every request is answered.
+    std::vector<int> all(40);
+    for (int k = 0; k < 40; ++k) all[k] = k;
+    std::sort(finished.begin(), finished.end());
+    EXPECT_EQ(finished, all);
+}
+
+TEST_F(HttpClientTest, PreparationRunsBesideTheCallerAndCancelSilencesIt) {
+    HttpClient client(queue, &calls);
+    std::optional<std::string> prepared;
+    const auto caller = std::this_thread::get_id();
+    std::thread::id preparedOn;
+    client.get(
+        server.url("/ok"), HttpKind::Text, [&](const HttpResponse& r) { prepared = r.body; },
+        [&](HttpResponse& r) {
+            preparedOn = std::this_thread::get_id();
+            r.body += " and prepared";
+        });
+    const int dropped = client.get(
+        server.url("/ok"), HttpKind::Text, [&](const HttpResponse&) { ADD_FAILURE(); },
+        [](HttpResponse&) {});
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (client.running() > 0 && std::chrono::steady_clock::now() < deadline) {
+        client.poll();
+        client.wait(20);
+    }
+    client.cancel(dropped);
+    runUntilIdle(client);
+    queue.deliver();
+    EXPECT_EQ(prepared, "ok and prepared");
+    EXPECT_NE(preparedOn, caller);
 }

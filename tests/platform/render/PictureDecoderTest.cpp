@@ -70,4 +70,67 @@ TEST(PictureDecoder, AnythingButADecodablePictureIsRefused) {
     for (const std::string& bytes : cases) EXPECT_EQ(decodePicture(bytes), nullptr) << bytes.size();
 }
 
+// The peak resident memory since the last reset, in MiB (Linux keeps it per process).
+long peakMiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6)) / 1024;
+    return -1;
+}
+long residentMiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6)) / 1024;
+    return -1;
+}
+
+// A 1 x 1 GIF whose image block declares its own size and carries some picture data.
+std::string gif(int blockWidth, int blockHeight, std::size_t dataBytes) {
+    std::string g("GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff", 19);
+    g += '\x2c';
+    g += std::string(4, '\0');
+    g += static_cast<char>(blockWidth & 255);
+    g += static_cast<char>(blockWidth >> 8);
+    g += static_cast<char>(blockHeight & 255);
+    g += static_cast<char>(blockHeight >> 8);
+    g += '\0';    // no local colour table
+    g += '\x02';  // LZW minimum code size
+    if (dataBytes == 0) {
+        g += std::string("\x02\x44\x01", 3);
+    } else {
+        for (std::size_t done = 0; done < dataBytes; done += 255) {
+            g += '\xff';
+            g += std::string(255, '\0');
+        }
+    }
+    g += '\0';
+    g += '\x3b';
+    return g;
+}
+
+TEST(PictureDecoder, GifsAreCheckedByEveryImageBlockTheyDeclare) {
+    auto small = decodePicture(gif(1, 1, 0));
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(small->width, 1);
+    EXPECT_EQ(small->height, 1);
+
+    // The header claims 1 x 1; the image block claims 30000 x 30000, which the decoder would
+    // allocate before it found the data short. Refused, and without the memory.
+    const std::string lying = gif(30000, 30000, 2000);
+    ASSERT_LT(lying.size(), 2500u);
+    {
+        std::ofstream reset("/proc/self/clear_refs");
+        reset << "5";
+    }
+    const long before = residentMiB();
+    EXPECT_EQ(decodePicture(lying), nullptr);
+    const long peak = peakMiB();
+    ASSERT_GE(before, 0);
+    EXPECT_LT(peak - before, 64) << "MiB taken by a refused GIF";
+    // A block that is cut short is damage, not a picture.
+    EXPECT_EQ(decodePicture(gif(1, 1, 0).substr(0, 30)), nullptr);
+}
+
 }  // namespace

@@ -126,6 +126,15 @@ TEST_F(RealLaunch, MissingLauncherGivesFalse) {
     EXPECT_EQ(links.runningChildren(), 0u);
 }
 
+TEST(DesktopLinkService, ARefusedLinkIsLoggedOnOneLineWithItsControlsEscaped) {
+    plat::CallLog calls;
+    plat::DesktopLinkService links(calls, [](const std::vector<std::string>&) { return true; });
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(links.open("javascript:x\n[link] opened https://forged\x1b[2J", "_blank"));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "[link] refused: javascript:x\\n[link] opened https://forged\\x1b[2J\n");
+}
+
 TEST(DesktopAppLookupService, AnswersFromTheInstalledSetting) {
     plat::CallLog calls;
     plat::DesktopAppLookupService lookup(calls, {"com.example.companion"});

@@ -77,3 +77,57 @@ TEST(StoreCrash, KilledSaveAlwaysLeavesOneWholeSave) {
         lastSeen = generation;
     }
 }
+
+namespace {
+
+// Hands a save to the writer thread every tick of 40 ms and, one tick after each, tells the
+// parent which generation that was; killed at any moment.
+[[noreturn]] void saveEveryTick(const std::string& path, int reportFd) {
+    Database db(path);
+    Store store(db, "progress");
+    for (int generation = 1;; ++generation) {
+        Store::Values values;
+        for (int k = 0; k < kKeys; ++k)
+            values["key" + std::to_string(k)] = nlohmann::json::array({generation, k});
+        store.saveLater(values);
+        usleep(40000);
+        if (write(reportFd, &generation, sizeof generation) != sizeof generation) _exit(4);
+    }
+}
+
+}  // namespace
+
+TEST(StoreCrash, ASaveHandedToTheWriterSurvivesAKillATickLater) {
+    TempDir dir;
+    const std::string path = dir.file("game.db");
+    std::mt19937 rng(54321);
+    std::uniform_int_distribution<int> ticks(1, 6);
+    for (int round = 0; round < 20; ++round) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            saveEveryTick(path, fds[1]);
+        }
+        close(fds[1]);
+        int told = 0;
+        for (int n = ticks(rng); n > 0; --n) ASSERT_EQ(read(fds[0], &told, sizeof told), 4);
+        kill(child, SIGKILL);
+        close(fds[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+
+        Database db(path);
+        ASSERT_TRUE(db.ok()) << db.lastError();
+        ASSERT_FALSE(db.movedAside()) << "round " << round;
+        Store::Values values = Store(db, "progress").load();
+        ASSERT_EQ(values.size(), static_cast<size_t>(kKeys)) << "round " << round;
+        const int generation = values.begin()->second[0].get<int>();
+        ASSERT_GE(generation, told) << "round " << round;
+        for (int k = 0; k < kKeys; ++k)
+            ASSERT_EQ(values["key" + std::to_string(k)], nlohmann::json::array({generation, k}))
+                << "round " << round;
+    }
+}
