@@ -133,7 +133,7 @@ TEST(WholeOfficeGame, SixTasksBankedWhenTimeRunsOutGiveTwoStars) {
         if (!player::missingTasks(g).empty()) continue;
         Session s(g, "time");
         ASSERT_EQ(s.play.bankTasks(6), 6);
-        ASSERT_TRUE(s.play.waitForResult(4600));
+        ASSERT_TRUE(s.play.waitForResult());
         const nlohmann::json d = s.d.dump();
         EXPECT_EQ(lifeOf(d, prefixOf(g) + "_StateGameOver"), 1);
         EXPECT_EQ(d["data"]["ingame_taskdonetotal"], 6);
