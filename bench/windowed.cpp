@@ -69,19 +69,49 @@ struct Run {
     int status = -1;
 };
 
+// Starts a program and times it from the spawn to the moment it says its first frame is
+// presented (a line on its standard error), then waits for it to end.
 Run spawnTimed(const std::vector<std::string>& args) {
     std::vector<std::string> copy = args;
     std::vector<char*> argv;
     for (auto& a : copy) argv.push_back(a.data());
     argv.push_back(nullptr);
     Run r;
+    int fds[2];
+    if (pipe(fds) != 0) return r;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    setenv("TARROWBY_REPORT_FIRST_FRAME", "1", 1);
     pid_t pid;
     auto t0 = Clock::now();
-    if (posix_spawn(&pid, copy[0].c_str(), nullptr, nullptr, argv.data(), environ) != 0) return r;
+    const int spawned = posix_spawn(&pid, copy[0].c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (spawned != 0) {
+        close(fds[0]);
+        return r;
+    }
+    std::string seen;
+    char buf[256];
+    bool presented = false;
+    while (!presented) {
+        ssize_t n = read(fds[0], buf, sizeof buf);
+        if (n <= 0) break;
+        seen.append(buf, static_cast<std::size_t>(n));
+        if (seen.find("first frame presented") != std::string::npos) {
+            presented = true;
+            r.ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        }
+    }
+    while (read(fds[0], buf, sizeof buf) > 0) {
+    }
+    close(fds[0]);
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    r.ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    if (!presented) status = 1 << 8;  // measured nothing: counts as a failed run
     r.maxRssKb = usage.ru_maxrss;
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;

@@ -11,8 +11,8 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::sscanf(argv[1], "%dx%d", &w, &h) != 2) return 2;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          w, h, SDL_WINDOW_SHOWN);
+    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                          h, SDL_WINDOW_SHOWN);
     if (!window) return 1;
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     SDL_SetRenderDrawColor(r, 0xff, 0x7a, 0xb8, 0xff);
     SDL_RenderClear(r);
     SDL_RenderPresent(r);
+    if (std::getenv("TARROWBY_REPORT_FIRST_FRAME")) std::fputs("first frame presented\n", stderr);
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(window);
     SDL_Quit();

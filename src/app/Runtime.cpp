@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <future>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -136,6 +137,7 @@ struct Runtime::Impl {
     std::uint64_t tick = 0;
     std::int64_t clockBase = 0;
     bool sdlVideo = false;
+    bool firstFramePresented = false;
     plat::DesktopLinkService* desktopLinks = nullptr;  // set when the desktop services run
     std::unique_ptr<AlertPanel> alertPanel;            // windowed runs of the desktop services
 
@@ -199,6 +201,9 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
     m.random.reseed(config.seed);
     m.stage.setScreenSize(config.width, config.height);
 
+    // The art, sounds and texts are read beside the window's opening, which waits on the
+    // display anyway.
+    auto libraries = std::async(std::launch::async, [&m] { loadLibraries(m.sounds); });
     if (!config.headless) {
         keepBigBuffersReturnable();
         plat::InputMapper::configureSdlHints(config.deviceMode);
@@ -216,8 +221,7 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
         GameWindow::size(m.window, w, h);
         m.stage.setScreenSize(w, h);
     }
-
-    loadLibraries(m.sounds);
+    libraries.get();
 
     if (config.mute) {
         m.audio = std::make_unique<plat::NullAudioDevice>();
@@ -324,7 +328,11 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
     };
     m.platform.warmTree = [this](const plat::DisplayObject& tree) {
         Impl& i = *impl_;
-        if (i.renderer && i.rasters) i.renderer->warmTree(tree);
+        if (!i.rasters) return;
+        if (i.renderer)
+            i.renderer->warmTree(tree);
+        else
+            plat::Renderer::prefetchTree(*i.rasters, tree, i.stage);
     };
 
     TarrowbyAndroid_Data::resetRun();
@@ -334,15 +342,10 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
         while (!host.empty() && host.back() == '/') host.pop_back();
         TarrowbyAndroid_Data::HOUSEADS_HOST = host;
     }
+    // The window's renderer is made at the first present, once the first tick has put the splash
+    // on stage, so the splash's art is rasterised beside the renderer's start.
+    if (m.window) m.rasters = std::make_unique<plat::RasterPool>();
     m.main = std::make_unique<Main>(m.platform);
-    if (m.window) {
-        m.rasters = std::make_unique<plat::RasterPool>();
-        // The splash is the first frame: its art is rasterised while the renderer starts.
-        if (Main::game && Main::game->state_preloader)
-            plat::Renderer::prefetchTree(*m.rasters, Main::game->state_preloader->displayContainer,
-                                         m.stage);
-        m.ensureRenderer();
-    }
 }
 
 Runtime::~Runtime() {
@@ -493,10 +496,16 @@ plat::Renderer* Runtime::renderer() {
 
 void Runtime::present() {
     if (!impl_->window) return;
+    if (!impl_->renderer && impl_->rasters)
+        plat::Renderer::prefetchTree(*impl_->rasters, impl_->stage, impl_->stage);
     plat::Renderer& r = impl_->ensureRenderer();
     r.setDraftsAllowed(true);
     r.render(impl_->stage);
     r.present();
+    // The start-up benchmark times a cold start to this moment, as a player sees the window.
+    static const bool report = std::getenv("TARROWBY_REPORT_FIRST_FRAME") != nullptr;
+    if (report && !impl_->firstFramePresented) std::fputs("first frame presented\n", stderr);
+    impl_->firstFramePresented = true;
 }
 
 nlohmann::json Runtime::find(const std::string& name) {

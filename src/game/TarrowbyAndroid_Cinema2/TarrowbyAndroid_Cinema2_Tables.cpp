@@ -11,6 +11,16 @@ const TarrowbyAndroid_TaskTextingFamily::Table texting = {
     .instruction = "vday2014_ingame_task_texting_instruction",
 };
 
+const TarrowbyAndroid_TaskClickHoldFamily::Table clickHold = {
+    .className = "TarrowbyAndroid_Cinema2_TaskClickHold",
+    .watcher = TarrowbyAndroid_TaskClickHoldFamily::Watcher::InScene,
+    .bg = "cinema2_ingame_task_clickhold_bg",
+    .object = "cinema2_ingame_task_clickhold_object",
+    .progressbar = "cinema2_ingame_task_clickhold_progressbar",
+    .instruction = "cinema2_ingame_task_clickhold_instruction",
+    .pressByShape = true,
+};
+
 const TarrowbyAndroid_TaskLeftRightFamily::Table leftRightOnce = {
     .className = "TarrowbyAndroid_Cinema2_TaskLeftRightOnce",
     .prefix = "cinema2_ingame_task_leftrightonce_",
@@ -138,7 +148,7 @@ const TarrowbyAndroid_OfficeTables& game() {
                     Ingame::slot<TarrowbyAndroid_Cinema2_TaskClickTime>(clickTime),
                     Ingame::slot<TarrowbyAndroid_TaskLeftRightFamily>(leftRightOnce),
                     Ingame::slot<TarrowbyAndroid_Cinema2_TaskDifference>(difference),
-                    Ingame::unbuilt("TarrowbyAndroid_Cinema2_TaskClickHold"),
+                    Ingame::slot<TarrowbyAndroid_TaskClickHoldFamily>(clickHold),
                 }},
             },
     };

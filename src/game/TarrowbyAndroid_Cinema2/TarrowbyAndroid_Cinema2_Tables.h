@@ -4,6 +4,7 @@
 #include "game/tasks/TarrowbyAndroid_Cinema2_TaskClickRepeat.h"
 #include "game/tasks/TarrowbyAndroid_Cinema2_TaskClickTime.h"
 #include "game/tasks/TarrowbyAndroid_Cinema2_TaskDifference.h"
+#include "game/tasks/TarrowbyAndroid_TaskClickHoldFamily.h"
 #include "game/tasks/TarrowbyAndroid_TaskLeftRightFamily.h"
 #include "game/tasks/TarrowbyAndroid_TaskMatchActionFamily.h"
 #include "game/tasks/TarrowbyAndroid_TaskTextingFamily.h"
@@ -14,6 +15,7 @@ namespace TarrowbyAndroid_Cinema2_Tables {
 const TarrowbyAndroid_OfficeTables& game();
 extern const TarrowbyAndroid_TaskLeftRightFamily::Table leftRightOnce;
 extern const TarrowbyAndroid_TaskTextingFamily::Table texting;
+extern const TarrowbyAndroid_TaskClickHoldFamily::Table clickHold;
 extern const TarrowbyAndroid_TaskMatchActionFamily::Table matchAction;
 extern const TarrowbyAndroid_Cinema2_TaskClickRepeat::Table clickRepeat;
 extern const TarrowbyAndroid_Cinema2_TaskClickTime::Table clickTime;

@@ -13,6 +13,45 @@ const TarrowbyAndroid_TaskTextingFamily::Table texting = {
     .instruction = "ice_ingame_task_texting_instruction",
 };
 
+const TarrowbyAndroid_TaskClickManyMovingFamily::Table clickManyMoving = {
+    .className = "TarrowbyAndroid_ICE_TaskClickManyMoving",
+    .bg = "ice_ingame_task_clickmanymoving_bg",
+    .pointer = "ice_ingame_task_clickmanymoving_pointer",
+    .counter = "ice_ingame_task_clickmanymoving_object0_list",
+    .laneY = {510, 600, 690, 780},
+    .speed = {10, 12, 15, 14},
+    .leftEdge = -45,
+    .rightEdge = 700,
+    .popFrame = 9,
+    .counterX = 0,
+    .counterY = 0,
+    .pointerShownWhileWaiting = false,
+    .achievement = 11,
+};
+
+const TarrowbyAndroid_TaskClickHoldFamily::Table clickHold = {
+    .className = "TarrowbyAndroid_ICE_TaskClickHold",
+    .watcher = TarrowbyAndroid_TaskClickHoldFamily::Watcher::OwnClip,
+    .bg = "ice_ingame_task_clickhold_bg",
+    .supervisor = "ice_ingame_task_clickhold_supervisor",
+    .supervisorX = 310,
+    .supervisorY = 630,
+    .object = "ice_ingame_task_clickhold_object",
+    .progressbar = "ice_ingame_task_clickhold_progressbar",
+    .instruction = "ice_ingame_task_clickhold_instruction",
+    .pressByShape = false,
+    .achievement = 8,
+};
+
+const TarrowbyAndroid_TaskLipsFamily::Table lips = {
+    .className = "TarrowbyAndroid_ICE_TaskLips",
+    .bg = "ice_ingame_task_lips_bg",
+    .object = "ice_ingame_task_lips_object",
+    .progressbar = "ice_ingame_task_lips_progressbar",
+    .pointer = "ice_ingame_task_lips_pointer",
+    .instruction = "ice_ingame_task_lips_instruction",
+};
+
 const TarrowbyAndroid_TaskLeftRightFamily::Table arrowOrderRepeat = {
     .className = "TarrowbyAndroid_ICE_TaskArrowOrderRepeat",
     .prefix = "ice_ingame_task_arroworderrepeat_",
@@ -101,12 +140,12 @@ const TarrowbyAndroid_OfficeTables& game() {
                 .board = {{
                     Ingame::slot<TarrowbyAndroid_ICE_TaskRacingDodging>(
                         "TarrowbyAndroid_ICE_TaskRacingDodging"),
-                    Ingame::unbuilt("TarrowbyAndroid_ICE_TaskClickManyMoving"),
+                    Ingame::slot<TarrowbyAndroid_TaskClickManyMovingFamily>(clickManyMoving),
                     Ingame::slot<TarrowbyAndroid_TaskLeftRightFamily>(arrowOrderRepeat),
                     Ingame::slot<TarrowbyAndroid_TaskDecorationStepOrderFamily>(
                         decorationStepOrder),
-                    Ingame::unbuilt("TarrowbyAndroid_ICE_TaskClickHold"),
-                    Ingame::unbuilt("TarrowbyAndroid_ICE_TaskLips"),
+                    Ingame::slot<TarrowbyAndroid_TaskClickHoldFamily>(clickHold),
+                    Ingame::slot<TarrowbyAndroid_TaskLipsFamily>(lips),
                     Ingame::slot<TarrowbyAndroid_TaskTextingFamily>(texting),
                 }},
             },

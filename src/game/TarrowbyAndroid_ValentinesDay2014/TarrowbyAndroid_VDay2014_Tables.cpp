@@ -24,6 +24,33 @@ const TarrowbyAndroid_TaskTextingFamily::Table texting = {
     .instruction = "vday2014_ingame_task_texting_instruction",
 };
 
+const TarrowbyAndroid_TaskClickManyMovingFamily::Table clickManyMoving = {
+    .className = "TarrowbyAndroid_VDay2014_TaskClickManyMoving",
+    .bg = "vday2014_ingame_task_clickmanymoving_bg",
+    .pointer = "vday2014_ingame_task_clickmanymoving_pointer",
+    .counter = "vday2014_ingame_task_clickmanymoving_object0_list",
+    .laneY = {665, 615, 485, 435},
+    .speed = {5, 6, 8, 7},
+    .leftEdge = -135,
+    .rightEdge = 620,
+    .popFrame = 18,
+    .counterX = -15,
+    .counterY = 240,
+    .pointerShownWhileWaiting = true,
+    .pointerX = 510,
+    .pointerY = 770,
+    .achievement = 15,
+};
+
+const TarrowbyAndroid_TaskLipsFamily::Table lips = {
+    .className = "TarrowbyAndroid_VDay2014_TaskLips",
+    .bg = "vday2014_ingame_task_lips_bg",
+    .object = "vday2014_ingame_task_lips_object",
+    .progressbar = "vday2014_ingame_task_lips_progressbar",
+    .pointer = "vday2014_ingame_task_lips_pointer",
+    .instruction = "vday2014_ingame_task_lips_instruction",
+};
+
 const TarrowbyAndroid_TaskLeftRightFamily::Table leftRight = {
     .className = "TarrowbyAndroid_VDay2014_TaskLeftRight",
     .prefix = "vday2014_ingame_task_leftright_",
@@ -165,11 +192,11 @@ const TarrowbyAndroid_OfficeTables& game() {
                 // finished.
                 .board = {{
                     Ingame::slot<TarrowbyAndroid_TaskLeftRightFamily>(leftRight),
-                    Ingame::unbuilt("TarrowbyAndroid_VDay2014_TaskClickManyMoving"),
+                    Ingame::slot<TarrowbyAndroid_TaskClickManyMovingFamily>(clickManyMoving),
                     Ingame::slot<TarrowbyAndroid_VDay2014_TaskClickRepeatBar>(clickRepeatBar),
                     Ingame::slot<TarrowbyAndroid_VDay2014_TaskPlacing>(placing),
                     Ingame::slot<TarrowbyAndroid_TaskClickRepeatFamily>(clickRepeat),
-                    Ingame::unbuilt("TarrowbyAndroid_VDay2014_TaskLips"),
+                    Ingame::slot<TarrowbyAndroid_TaskLipsFamily>(lips),
                     Ingame::slot<TarrowbyAndroid_TaskTextingFamily>(texting),
                 }},
             },

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "game/office/TarrowbyAndroid_OfficeTables.h"
+#include "game/tasks/TarrowbyAndroid_TaskClickManyMovingFamily.h"
 #include "game/tasks/TarrowbyAndroid_TaskClickRepeatFamily.h"
 #include "game/tasks/TarrowbyAndroid_TaskLeftRightFamily.h"
+#include "game/tasks/TarrowbyAndroid_TaskLipsFamily.h"
 #include "game/tasks/TarrowbyAndroid_TaskTextingFamily.h"
 #include "game/tasks/TarrowbyAndroid_VDay2014_TaskClickRepeatBar.h"
 #include "game/tasks/TarrowbyAndroid_VDay2014_TaskPlacing.h"
@@ -14,6 +16,8 @@ const TarrowbyAndroid_OfficeTables& game();
 extern const TarrowbyAndroid_TaskLeftRightFamily::Table leftRight;
 extern const TarrowbyAndroid_TaskClickRepeatFamily::Table clickRepeat;
 extern const TarrowbyAndroid_TaskTextingFamily::Table texting;
+extern const TarrowbyAndroid_TaskClickManyMovingFamily::Table clickManyMoving;
+extern const TarrowbyAndroid_TaskLipsFamily::Table lips;
 extern const TarrowbyAndroid_VDay2014_TaskPlacing::Table placing;
 extern const TarrowbyAndroid_VDay2014_TaskClickRepeatBar::Table clickRepeatBar;
 

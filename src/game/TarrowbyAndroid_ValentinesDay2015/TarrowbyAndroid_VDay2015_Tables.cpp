@@ -101,10 +101,12 @@ const TarrowbyAndroid_OfficeTables& game() {
                     Ingame::slot<TarrowbyAndroid_VDay2015_TaskClickRepeat>(clickRepeat),
                     Ingame::slot<TarrowbyAndroid_VDay2015_TaskRacing>(
                         "TarrowbyAndroid_VDay2015_TaskRacing"),
-                    Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskFacebook"),
+                    Ingame::slot<TarrowbyAndroid_VDay2015_TaskFacebook>(
+                        "TarrowbyAndroid_VDay2015_TaskFacebook"),
                     Ingame::slot<TarrowbyAndroid_TaskDecorationStepOrderFamily>(
                         decorationStepOrder),
-                    Ingame::unbuilt("TarrowbyAndroid_VDay2015_TaskClickTrace"),
+                    Ingame::slot<TarrowbyAndroid_VDay2015_TaskClickTrace>(
+                        "TarrowbyAndroid_VDay2015_TaskClickTrace"),
                     Ingame::slot<TarrowbyAndroid_VDay2015_TaskMaze>(
                         "TarrowbyAndroid_VDay2015_TaskMaze"),
                 }},

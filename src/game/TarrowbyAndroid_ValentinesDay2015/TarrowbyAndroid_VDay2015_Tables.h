@@ -4,6 +4,8 @@
 #include "game/tasks/TarrowbyAndroid_TaskDecorationStepOrderFamily.h"
 #include "game/tasks/TarrowbyAndroid_TaskMatchActionFamily.h"
 #include "game/tasks/TarrowbyAndroid_VDay2015_TaskClickRepeat.h"
+#include "game/tasks/TarrowbyAndroid_VDay2015_TaskClickTrace.h"
+#include "game/tasks/TarrowbyAndroid_VDay2015_TaskFacebook.h"
 #include "game/tasks/TarrowbyAndroid_VDay2015_TaskMaze.h"
 
 // Everything Valentine's Day 2015 sets: board, title, results, watcher and the table of every task.

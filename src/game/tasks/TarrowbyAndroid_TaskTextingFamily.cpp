@@ -1,6 +1,7 @@
 #include "game/tasks/TarrowbyAndroid_TaskTextingFamily.h"
 
 #include "game/Assets.h"
+#include "game/tasks/TaskTextLayout.h"
 #include "platform/library/Library.h"
 
 TarrowbyAndroid_TaskTextingFamily::TarrowbyAndroid_TaskTextingFamily(TaskHost& host,
@@ -113,10 +114,7 @@ void TarrowbyAndroid_TaskTextingFamily::sound_sfx_typing_play() {
 
 void TarrowbyAndroid_TaskTextingFamily::cursor_updatePosition() {
     if (text_indexCurrent >= static_cast<int>(TEXT.size())) return;
-    const plat::TextField& sms = smstext();
-    const plat::Rect box = sms.getCharBoundaries(text_indexCurrent);
-    cursor->x = sms.x + box.x;
-    cursor->y = sms.y + box.y;
+    TaskTextLayout::placeOnCharacter(*cursor, smstext(), text_indexCurrent);
 }
 
 void TarrowbyAndroid_TaskTextingFamily::textfield_updatePosition() {

@@ -1,8 +1,11 @@
 #include "platform/library/Library.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "platform/library/ManifestReader.h"
 
@@ -28,10 +31,32 @@ void Library::load(const std::string& libraryDir) {
     // A fixed order, so the same fault is reported first on every machine.
     std::sort(manifests.begin(), manifests.end());
 
-    ManifestReader reader(libraryDir);
+    // Manifests are read side by side (each reads its own drawings), then joined in their fixed
+    // order, so a fault is still the first one in that order.
+    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+    std::vector<std::vector<Symbol>> results(manifests.size());
+    std::vector<std::exception_ptr> faults(manifests.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < manifests.size();) {
+            try {
+                ManifestReader reader(libraryDir);
+                results[i] = reader.read(manifests[i]);
+            } catch (...) {
+                faults[i] = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (std::size_t t = 1; t < std::min(workers, manifests.size()); ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+
     std::map<std::string, std::shared_ptr<const Symbol>> loaded;
-    for (const std::string& file : manifests) {
-        for (Symbol& s : reader.read(file)) {
+    for (std::size_t i = 0; i < manifests.size(); ++i) {
+        if (faults[i]) std::rethrow_exception(faults[i]);
+        const std::string& file = manifests[i];
+        for (Symbol& s : results[i]) {
             if (auto it = loaded.find(s.name); it != loaded.end()) {
                 throw AssetError(
                     file, s.name, "",

@@ -395,8 +395,15 @@ const TextureCache::Entry* Renderer::frameEntry(const std::shared_ptr<const Symb
     const int hw = std::max(1, p.width / 2), hh = std::max(1, p.height / 2);
     if (pool_ && !refining) {
         if (draftsAllowed_ && p.big && !pool_->finished(key) && !pool_->running(key)) {
-            // Not ready: the worker makes the full raster while a quick draft stands in.
+            // Not ready: the worker makes the full raster while a quick draft stands in, made
+            // ahead too where warming asked for one.
             pool_->submit(key, {symbol, p.frame, p.width, p.height, p.crop, p.local}, true);
+            TextureCache::Key draftKey = key;
+            draftKey.kind = TextureCache::Kind::Draft;
+            if (pool_->take(draftKey, r)) {
+                ++stats_.uploads;
+                return &storeFrame(key, symbol, p.local, r.surface, r.width, r.height, true);
+            }
             return &storeFrame(key, symbol, p.local, rasterNow(symbol, p, hw, hh), hw, hh, true);
         }
         if (pool_->take(key, r)) {
@@ -459,7 +466,19 @@ void Renderer::uploadFinished() {
         auto done = pool_->takeFinished(1);
         if (done.empty()) return;
         auto& [key, r] = done.front();
-        TextureCache::Entry* have = cache_->find(key);
+        if (key.kind == TextureCache::Kind::Draft) {
+            // The stand-in is wanted until its frame's full raster is in.
+            TextureCache::Key frameKey = key;
+            frameKey.kind = TextureCache::Kind::Frame;
+            if (const TextureCache::Entry* whole = cache_->peek(frameKey); whole && !whole->draft) {
+                if (r.surface) SDL_FreeSurface(r.surface);
+                continue;
+            }
+            ++stats_.uploads;
+            storeFrame(frameKey, r.symbol, r.local, r.surface, r.width, r.height, true, true);
+            continue;
+        }
+        const TextureCache::Entry* have = cache_->peek(key);
         if (!r.symbol || (have && !have->draft)) {
             if (r.surface) SDL_FreeSurface(r.surface);
             continue;
@@ -725,8 +744,16 @@ void Renderer::prefetchTree(RasterPool& pool, const DisplayObject& root, const S
     eachTreeFrame(root, rootMatrix,
                   [&](const std::shared_ptr<const Symbol>& sym, int f, const Matrix& m) {
                       FramePlan p;
-                      if (planFrame(*sym, f, m, ps, outW, outH, p))
-                          pool.submit(p.key, {sym, p.frame, p.width, p.height, p.crop, p.local});
+                      if (!planFrame(*sym, f, m, ps, outW, outH, p)) return;
+                      if (p.big) {
+                          // A big frame may be needed before its full raster is done: its
+                          // draft comes first.
+                          TextureCache::Key draftKey = p.key;
+                          draftKey.kind = TextureCache::Kind::Draft;
+                          pool.submit(draftKey, {sym, p.frame, std::max(1, p.width / 2),
+                                                 std::max(1, p.height / 2), p.crop, p.local});
+                      }
+                      pool.submit(p.key, {sym, p.frame, p.width, p.height, p.crop, p.local});
                   });
 }
 

@@ -44,6 +44,11 @@ TextureCache::Entry* TextureCache::find(const Key& key) {
     return &slot.entry;
 }
 
+const TextureCache::Entry* TextureCache::peek(const Key& key) const {
+    auto it = map_.find(key);
+    return it == map_.end() ? nullptr : &it->second.entry;
+}
+
 TextureCache::Entry& TextureCache::insert(const Key& key, Entry entry) {
     erase(key);
     // A warmed entry was never drawn; it stands first in line but not as this frame's.

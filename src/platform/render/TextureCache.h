@@ -22,7 +22,9 @@ class TextureCache {
   public:
     static constexpr std::size_t kDefaultBudget = 96u * 1024 * 1024;
 
-    enum class Kind : std::uint8_t { Frame, Text, Picture };
+    // Draft keys name the half-resolution stand-in of the frame of the same numbers; only the
+    // raster pool uses them, the cache keeps a draft under its frame's key.
+    enum class Kind : std::uint8_t { Frame, Text, Picture, Draft };
     struct Key {
         Kind kind = Kind::Frame;
         const void* ptr = nullptr;
@@ -61,6 +63,8 @@ class TextureCache {
 
     // The entry for a key, marked as drawn this frame; nullptr when absent.
     Entry* find(const Key& key);
+    // The same without marking it: a look that is not a use.
+    const Entry* peek(const Key& key) const;
     // Stores an entry (taking its texture), replacing any under the same key, then evicts down
     // to the budget.
     Entry& insert(const Key& key, Entry entry);

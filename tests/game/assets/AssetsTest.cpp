@@ -71,4 +71,43 @@ TEST(Assets, EveryMiniGameBuildsAndEntersWithItsArt) {
     rt.tick();
 }
 
+// The tap tasks step these clips by frame number: each needs at least the frames its task reads.
+TEST(Assets, SteppedTaskClipsHaveTheFramesTheirTasksRead) {
+    app::Runtime rt{app::RuntimeConfig{}};
+    const plat::Library& lib = *Main::platform().library;
+    const struct {
+        const char* symbol;
+        int frames;
+    } rows[] = {
+        {"cinema2_ingame_task_clickhold_supervisor", 110},
+        {"ice_ingame_task_clickhold_supervisor", 17},
+        {"cinema2_ingame_task_clickhold_object", 2},
+        {"ice_ingame_task_clickhold_object", 2},
+        {"cinema2_ingame_task_clickhold_progressbar", 100},
+        {"ice_ingame_task_clickhold_progressbar", 100},
+        // Rubbing: 70 frames follow the travel, the closing run comes after them.
+        {"ice_ingame_task_lips_object", 71},
+        {"vday2014_ingame_task_lips_object", 71},
+        {"ice_ingame_task_lips_progressbar", 100},
+        {"vday2014_ingame_task_lips_progressbar", 100},
+        {"vday2015_ingame_task_clicktrace_object", 34},
+        {"vday2015_ingame_task_clicktrace_effect", 62},
+        {"vday2015_ingame_task_facebook_bgfront", 3},
+        {"vday2015_ingame_task_facebook_buttonimage", 3},
+        // Moving targets: the counter's two frames, the pointer's miss from frame 3 on, and
+        // strike animations longer than their pop frames (9 and 18).
+        {"ice_ingame_task_clickmanymoving_object0_list", 2},
+        {"vday2014_ingame_task_clickmanymoving_object0_list", 2},
+        {"ice_ingame_task_clickmanymoving_pointer", 4},
+        {"vday2014_ingame_task_clickmanymoving_pointer", 4},
+        {"ice_ingame_task_clickmanymoving_splat", 10},
+        {"vday2014_ingame_task_clickmanymoving_hearts", 19},
+    };
+    for (const auto& row : rows) {
+        std::shared_ptr<const plat::Symbol> s = lib.find(row.symbol);
+        ASSERT_NE(s, nullptr) << row.symbol;
+        EXPECT_GE(s->frames, row.frames) << row.symbol;
+    }
+}
+
 }  // namespace

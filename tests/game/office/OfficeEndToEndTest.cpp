@@ -75,15 +75,20 @@ TEST(OfficeEndToEnd, UnbuiltSlotsShowTheirNameAndNeverFinish) {
     MiniGameBase* m = TarrowbyAndroid_MiniGameFactory::start(1);
     tapAt(rt, "buttonStart");
     auto& play = dynamic_cast<Ingame&>(*m->state_ingame);
-    tapAt(rt, play.board.tasks_buttons[5]->name);
-    const nlohmann::json card = rt.find("label");
+    // Every slot of the five boards holds its task now; the card still stands ready for a slot
+    // whose task is not built, shown in the board's own task area.
+    TaskUnbuilt card(play.board.tasks_host, "TarrowbyAndroid_VDay2015_TaskClickTrace");
+    card.onEnter();
+    const nlohmann::json labels = rt.find("label");
     bool named = false;
-    for (const auto& o : card)
+    for (const auto& o : labels)
         named |=
             o.value("text", "") == "TarrowbyAndroid_VDay2015_TaskClickTrace \u2014 coming soon";
-    EXPECT_TRUE(named) << card.dump();
-    rt.ticks(40);
-    EXPECT_FALSE(play.board.tasks_taskCurrent->task_isDone);
+    EXPECT_TRUE(named) << labels.dump();
+    for (int i = 0; i < 40; ++i) card.update();
+    rt.ticks(2);
+    EXPECT_FALSE(card.task_isDone);
+    card.onExit();
 }
 
 TEST(OfficeEndToEnd, HomeLeavesForTheMapAndReplayStartsAFreshGame) {
