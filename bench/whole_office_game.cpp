@@ -1,7 +1,6 @@
 // A whole office game played headless by the test player: from the title's Start to the
 // congratulations, seven tasks banked around the watcher (target under 0.25 s of CPU each).
-// Only boards whose every slot is built can be won; with none the run fails, as it would
-// measure nothing.
+// A game the player cannot win fails the run, as it would measure nothing.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -70,25 +69,16 @@ void BM_WholeOfficeGame(benchmark::State& state, const player::OfficeGame* game)
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The map must show every office entry open.
-    int registered = 0;
-    std::string waiting;
     for (const auto& g : player::officeGames()) {
-        const auto missing = player::missingTasks(g);
-        if (!missing.empty()) {
-            waiting += std::string(" ") + g.tables().className;
-            continue;
-        }
+        if (!player::missingTasks(g).empty())
+            fail(std::string("the player cannot play every task of ") + g.tables().className);
         benchmark::RegisterBenchmark(
             (std::string("WholeOfficeGame/") + g.tables().className).c_str(), BM_WholeOfficeGame,
             &g)
             ->Unit(benchmark::kMillisecond)
             ->MeasureProcessCPUTime()
             ->Iterations(3);
-        ++registered;
     }
-    if (!waiting.empty()) std::fprintf(stderr, "boards waiting for tasks:%s\n", waiting.c_str());
-    if (registered == 0) fail("no board has every task built: nothing to measure");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

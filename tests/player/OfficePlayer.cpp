@@ -43,10 +43,7 @@ std::string buttonSymbol(const std::string& prefix, const std::string& taskClass
 std::vector<std::string> missingTasks(const OfficeGame& game) {
     std::vector<std::string> out;
     for (const auto& slot : game.tables().ingame.board) {
-        if (!slot.make)
-            out.push_back(std::string(slot.taskClass) + " (not built)");
-        else if (!movesFor(slot.taskClass))
-            out.push_back(std::string(slot.taskClass) + " (no moves)");
+        if (!movesFor(slot.taskClass)) out.push_back(std::string(slot.taskClass) + " (no moves)");
     }
     return out;
 }
@@ -188,7 +185,6 @@ void OfficePlayer::getCaught() {
     waitUntilSafe();
     int slot = 0;
     while (slot < static_cast<int>(buttons_.size()) && banked(slot)) ++slot;
-    // An unbuilt slot's card opens too: any unbanked slot will do.
     if (slot == static_cast<int>(buttons_.size())) throw std::runtime_error("every task banked");
     while (!warning()) d_.frames(2);
     d_.tapNamed(buttons_[static_cast<std::size_t>(slot)]);

@@ -24,8 +24,7 @@ const std::vector<OfficeGame>& officeGames();
 // The board button of a task class, as the board names it.
 std::string buttonSymbol(const std::string& prefix, const std::string& taskClass);
 
-// Why the player cannot win that game yet: board slots not built, or built tasks whose moves
-// the player does not know. Empty when every slot can be played.
+// The board's tasks whose moves the player does not know: empty when every slot can be played.
 std::vector<std::string> missingTasks(const OfficeGame& game);
 
 class OfficePlayer {

@@ -55,10 +55,8 @@ void closeMapWindows(player::Driver& d) {
 }
 
 TEST(WholeRoad, FromAnEmptyDataFolderToTheEndingAndBackOnANewLaunch) {
-    std::string waiting;
     for (const auto& g : player::officeGames())
-        for (const auto& m : player::missingTasks(g)) waiting += (waiting.empty() ? "" : ", ") + m;
-    if (!waiting.empty()) GTEST_SKIP() << "boards still waiting for tasks: " << waiting;
+        ASSERT_TRUE(player::missingTasks(g).empty()) << "tasks the player cannot play";
 
     const fs::path dir =
         fs::temp_directory_path() / ("tarrowby-road-" + std::to_string(::getpid()));
@@ -77,8 +75,7 @@ TEST(WholeRoad, FromAnEmptyDataFolderToTheEndingAndBackOnANewLaunch) {
                 ASSERT_TRUE(player::isShown(d, "buttonUnlock"));
                 d.tapNamed("buttonUnlock");
                 d.frames(1);
-                if (!player::isShown(d, "unlock_buttonUnlock"))
-                    GTEST_SKIP() << "the map's Unlock window is not built yet";
+                ASSERT_TRUE(player::isShown(d, "unlock_buttonUnlock"));
                 d.tapNamed("unlock_buttonUnlock");
                 d.frames(12);
                 const auto lock = d.dump()["stores"]["Achievements"]["map_lock"];

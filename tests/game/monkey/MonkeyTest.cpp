@@ -79,9 +79,7 @@ bool finishATask(app::Runtime& rt, const player::OfficeGame& g, int slot) {
         d.frames(1);
     }
     const auto& board = g.tables().ingame.board;
-    if (!board[static_cast<std::size_t>(slot)].make ||
-        !player::movesFor(board[static_cast<std::size_t>(slot)].taskClass))
-        return false;
+    if (!player::movesFor(board[static_cast<std::size_t>(slot)].taskClass)) return false;
     try {
         player::OfficePlayer play(d, g);
         return play.bankSlot(slot);

@@ -76,14 +76,9 @@ std::string prefixOf(const OfficeGame& g) {
 }
 
 TEST(WholeOfficeGame, EachGameIsWonWithSevenTasksBankedAndOpensWhatComesNext) {
-    std::vector<std::string> waiting;
     for (const OfficeGame& g : player::officeGames()) {
-        const auto missing = player::missingTasks(g);
-        if (!missing.empty()) {
-            waiting.push_back(prefixOf(g) + ": " + joined(missing));
-            continue;
-        }
         SCOPED_TRACE(prefixOf(g));
+        ASSERT_EQ(joined(player::missingTasks(g)), "") << "tasks the player cannot play";
         Session s(g, "won" + std::to_string(g.slot));
         EXPECT_EQ(s.play.bankTasks(7), 7);
         ASSERT_FALSE(s.play.onBoard());
@@ -125,12 +120,13 @@ TEST(WholeOfficeGame, EachGameIsWonWithSevenTasksBankedAndOpensWhatComesNext) {
             EXPECT_EQ(lifeOf(s.d.dump(), "TarrowbyAndroid_StateEnding"), 1);
         }
     }
-    if (!waiting.empty()) GTEST_SKIP() << "boards still waiting for tasks: " << joined(waiting);
 }
 
 TEST(WholeOfficeGame, SixTasksBankedWhenTimeRunsOutGiveTwoStars) {
-    for (const OfficeGame& g : player::officeGames()) {
-        if (!player::missingTasks(g).empty()) continue;
+    // The walking watcher and Lev: Candy Store and Cinema 2 (whose kiss bar stays unfilled).
+    for (int slot : {0, 4}) {
+        const OfficeGame& g = player::officeGames()[static_cast<std::size_t>(slot)];
+        SCOPED_TRACE(prefixOf(g));
         Session s(g, "time");
         ASSERT_EQ(s.play.bankTasks(6), 6);
         ASSERT_TRUE(s.play.waitForResult());
@@ -139,9 +135,7 @@ TEST(WholeOfficeGame, SixTasksBankedWhenTimeRunsOutGiveTwoStars) {
         EXPECT_EQ(d["data"]["ingame_taskdonetotal"], 6);
         EXPECT_EQ(player::shown(s.d, "stars")->frame, 3);
         EXPECT_EQ(d["stores"]["Achievements"]["map_stars"][g.slot], 2);
-        return;
     }
-    GTEST_SKIP() << "no board has all its tasks built and known to the player yet";
 }
 
 TEST(WholeOfficeGame, ACatchEndsTheGameWithWhatWasBanked) {
@@ -170,9 +164,7 @@ TEST(TestPlayer, EveryKnownTaskIsFinishedAndBanked) {
     for (const OfficeGame& g : player::officeGames()) {
         const auto& board = g.tables().ingame.board;
         for (int i = 0; i < static_cast<int>(board.size()); ++i) {
-            if (!board[static_cast<std::size_t>(i)].make ||
-                !player::movesFor(board[static_cast<std::size_t>(i)].taskClass))
-                continue;
+            if (!player::movesFor(board[static_cast<std::size_t>(i)].taskClass)) continue;
             SCOPED_TRACE(board[static_cast<std::size_t>(i)].taskClass);
             Session s(g, "task" + std::to_string(i), 11 + static_cast<std::uint64_t>(i));
             EXPECT_TRUE(s.play.bankSlot(i));
