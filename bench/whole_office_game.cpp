@@ -30,7 +30,7 @@ double cpuSeconds() {
 }
 
 void BM_WholeOfficeGame(benchmark::State& state, const player::OfficeGame* game) {
-    double gameCpu = 0;
+    double gameCpu = 0, gameTicks = 0;
     long games = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -51,10 +51,12 @@ void BM_WholeOfficeGame(benchmark::State& state, const player::OfficeGame* game)
         d.frames(2);
         state.ResumeTiming();
         const double start = cpuSeconds();
+        const auto ticksBefore = d.ticks();
         d.tapNamed("buttonStart");
         d.frames(2);
         const int banked = play.bankTasks(7);
         gameCpu += cpuSeconds() - start;
+        gameTicks += static_cast<double>(d.ticks() - ticksBefore);
         ++games;
         state.PauseTiming();
         if (banked != 7 || play.onBoard() || !player::isShown(d, "stars") ||
@@ -64,6 +66,7 @@ void BM_WholeOfficeGame(benchmark::State& state, const player::OfficeGame* game)
         state.ResumeTiming();
     }
     state.counters["cpu_s_per_game"] = gameCpu / static_cast<double>(games);
+    state.counters["ticks_per_game"] = gameTicks / static_cast<double>(games);
 }
 
 }  // namespace
