@@ -43,7 +43,7 @@ asan: setup
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS)
 
-test: test-fast asan
+test: format-check test-fast asan
 test test-fast asan: WERROR = ON
 
 bench: build
@@ -55,7 +55,7 @@ format:
 	$(SOURCES) | xargs clang-format -i
 
 # The whole tree keeps to .clang-format.
-format-check:
+format-check: setup
 	$(SOURCES) | xargs clang-format --dry-run --Werror
 
 clean:

@@ -48,8 +48,8 @@ BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_PeakMemoryThroughTheMenu(benchmark::State& state) {
     double rss = 0;
     for (auto _ : state)
-        rss = runGame({"--headless", "--house-ads", "http://127.0.0.1:9", "--size", "1080x1920", "--frames", "150", "--screenshot",
-                       "/tmp/tarrowby-bench-menu.png"});
+        rss = runGame({"--headless", "--house-ads", "http://127.0.0.1:9", "--size", "1080x1920",
+                       "--frames", "150", "--screenshot", "/tmp/tarrowby-bench-menu.png"});
     state.counters["peak_MB"] = rss;
 }
 BENCHMARK(BM_PeakMemoryThroughTheMenu)->Unit(benchmark::kMillisecond)->Iterations(3);

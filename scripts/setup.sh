@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(cmake g++ pkg-config make libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
           libsdl2-mixer-dev fonts-dejavu-core libcurl4-openssl-dev nlohmann-json3-dev
           libpugixml-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
-          python3)
+          python3 clang-format)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -16,10 +16,10 @@ struct Options {
     std::uint64_t seed = 0;
     bool seedGiven = false;
     bool deviceMode = true;
-    std::string houseAds;     // house-advert server base address; empty: the compiled-in one
-    std::string script;       // file, or "-" for standard input
-    long frames = -1;         // run this many ticks, then exit
-    std::string screenshot;   // written at exit
+    std::string houseAds;    // house-advert server base address; empty: the compiled-in one
+    std::string script;      // file, or "-" for standard input
+    long frames = -1;        // run this many ticks, then exit
+    std::string screenshot;  // written at exit
     bool mute = false;
     bool help = false;
     std::optional<std::int64_t> localTimeMs;  // the local clock at the first tick

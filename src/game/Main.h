@@ -10,7 +10,7 @@ class TarrowbyAndroid_Game;
 // The entry object: sets up the stage's margins, creates the one game object and drives it once
 // per frame. The executable feeds it input in design units.
 class Main {
-public:
+  public:
     // Every class reaches the game object through this.
     static TarrowbyAndroid_Game* game;
 
@@ -41,6 +41,6 @@ public:
     // The margins by which screens reach past the design area on a screen of that many pixels.
     static Margins computeMargins(int screenWidth, int screenHeight);
 
-private:
+  private:
     std::unique_ptr<TarrowbyAndroid_Game> game_;
 };

@@ -10,7 +10,7 @@
 // and resumed from it, stopped, with a kept volume. Does nothing on a device without audio.
 // Whether a sound should play at all (the sound switch) is its callers' decision.
 class Music {
-public:
+  public:
     explicit Music(std::string sound);
     ~Music();
     Music(const Music&) = delete;
@@ -35,7 +35,7 @@ public:
     double position = 0;                   // milliseconds, kept by pause
     std::optional<double> soundTransform;  // volume set while live
 
-private:
+  private:
     bool hasAudio() const;
     void start(double fromMs);
     void completed(int voice);

@@ -9,7 +9,7 @@
 // cycle (4 idle, 1 active, 5 paused) that gates frames and input, and a pending-press counter so
 // a release acts only where its press was received.
 class StateBase {
-public:
+  public:
     static constexpr int STATE_ACTIVE = 1;
     static constexpr int STATE_IDLE = 4;
     static constexpr int STATE_PAUSED = 5;
@@ -46,9 +46,9 @@ public:
     // Sub-states for the automation dump (a mini-game lists its own); empty otherwise.
     virtual nlohmann::json subStates() const;
 
-protected:
+  protected:
     plat::Container* parentContainer() const { return parent_; }
 
-private:
+  private:
     plat::Container* parent_;
 };

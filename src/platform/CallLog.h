@@ -9,14 +9,15 @@ namespace plat {
 // Every service call and HTTP request, in order, as the automation interface's `dump` shows
 // them ({service, op, args}). The recording services and the HTTP client append here.
 class CallLog {
-public:
+  public:
     struct Call {
         std::string service;
         std::string op;
         nlohmann::json args;
     };
 
-    void record(std::string service, std::string op, nlohmann::json args = nlohmann::json::array()) {
+    void record(std::string service, std::string op,
+                nlohmann::json args = nlohmann::json::array()) {
         calls_.push_back({std::move(service), std::move(op), std::move(args)});
     }
     const std::vector<Call>& calls() const { return calls_; }
@@ -32,7 +33,7 @@ public:
         return a;
     }
 
-private:
+  private:
     std::vector<Call> calls_;
 };
 

@@ -10,7 +10,7 @@ namespace plat {
 // until the game thread delivers them at the start of a tick, each as its own pass, in arrival
 // order. Posting is thread-safe because the audio callback posts from its own thread.
 class EventQueue {
-public:
+  public:
     using Event = std::function<void()>;
 
     void post(Event e) {
@@ -34,7 +34,7 @@ public:
         return events_.empty();
     }
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::deque<Event> events_;
 };

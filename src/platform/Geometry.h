@@ -41,15 +41,16 @@ struct Rect {
 struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
-    static Matrix fromTransform(double x, double y, double scaleX, double scaleY, double rotationDeg) {
+    static Matrix fromTransform(double x, double y, double scaleX, double scaleY,
+                                double rotationDeg) {
         double r = rotationDeg * M_PI / 180.0;
         double cs = std::cos(r), sn = std::sin(r);
         return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};
     }
     // this applied after inner: (this * inner)(p) = this(inner(p)).
     Matrix operator*(const Matrix& m) const {
-        return {a * m.a + c * m.b,          b * m.a + d * m.b,          a * m.c + c * m.d,
-                b * m.c + d * m.d,          a * m.tx + c * m.ty + tx,   b * m.tx + d * m.ty + ty};
+        return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
+                b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
     }
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Matrix inverted() const {

@@ -3,8 +3,8 @@
 #include "game/Assets.h"
 #include "platform/library/Library.h"
 
-TarrowbyAndroid_TaskClickRepeatFamily::TarrowbyAndroid_TaskClickRepeatFamily(
-    TaskHost& host, const Table& table_)
+TarrowbyAndroid_TaskClickRepeatFamily::TarrowbyAndroid_TaskClickRepeatFamily(TaskHost& host,
+                                                                             const Table& table_)
     : TaskBase(host),
       table(table_),
       instruction(table_.instruction),

@@ -29,9 +29,9 @@ class AudioDevice {
     // Started, not stopped and not yet at its end; an ended voice is no longer sounding even
     // while its completion is still on its way.
     virtual bool sounding(int voice) const = 0;
-    virtual void advance(double ms) = 0;             // simulated clock; others ignore it
-    virtual void setMasterMute(bool mute) = 0;       // voices keep running, silently
-    virtual int liveVoices() const = 0;              // voices started and not yet ended
+    virtual void advance(double ms) = 0;        // simulated clock; others ignore it
+    virtual void setMasterMute(bool mute) = 0;  // voices keep running, silently
+    virtual int liveVoices() const = 0;         // voices started and not yet ended
 
     // Names of the sounds started since the last call (for the automation dump).
     std::vector<std::string> takeStarted() { return std::exchange(started_, {}); }

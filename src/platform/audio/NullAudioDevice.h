@@ -9,7 +9,9 @@ namespace plat {
 class NullAudioDevice : public AudioDevice {
   public:
     bool hasAudio() const override { return false; }
-    int play(const std::string&, double, double, std::function<void()>, bool = false) override { return 0; }
+    int play(const std::string&, double, double, std::function<void()>, bool = false) override {
+        return 0;
+    }
     void stop(int) override {}
     void setVolume(int, double) override {}
     double positionMs(int) const override { return 0; }

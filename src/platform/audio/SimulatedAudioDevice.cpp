@@ -1,8 +1,7 @@
 #include "platform/audio/SimulatedAudioDevice.h"
 
-#include <cmath>
-
 #include <algorithm>
+#include <cmath>
 
 #include "platform/EventQueue.h"
 #include "platform/library/SoundLibrary.h"

@@ -54,7 +54,9 @@ void Stage::dispatchWheel(int lines) {
     }
 }
 
-void Stage::beginTick() { ++Clip::currentTick; }
+void Stage::beginTick() {
+    ++Clip::currentTick;
+}
 
 void Stage::advanceSelfPlaying() {
     // Gather first: a step may attach or detach clips, and only clips that were on the stage

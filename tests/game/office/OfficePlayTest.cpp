@@ -175,7 +175,7 @@ TEST(OfficeCatch, OpenTaskAtArrivalIsCaughtAndMarksItsSlotOnce) {
         FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_VDay2014_Tables::game().ingame);
         Ingame& play = *m->play;
         tapAt(rt, play.board.tasks_buttons[2]->name);  // opened while he approaches
-        m->tasks[2]->finish();                   // finished but not closed: still open
+        m->tasks[2]->finish();                         // finished but not closed: still open
         EXPECT_EQ(until(rt, play, 4), 202 - 2);
         EXPECT_EQ(play.ingame_state, 2);
         EXPECT_FALSE(m->tasks[2]->isOpen());

@@ -40,10 +40,11 @@ TEST(OfficeRules, TheWarningsLastUpdateDecidesTheCatch) {
     for (bool closeFirst : {true, false}) {
         app::Runtime rt{office::config()};
         FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_VDay2015_Tables::game().ingame);
-        Ingame& play = *m->play;                 // warning update 1 has run
+        Ingame& play = *m->play;                       // warning update 1 has run
         tapAt(rt, play.board.tasks_buttons[1]->name);  // opened, then update 2
-        rt.ticks(57);                            // updates 3 to 59
-        if (closeFirst) rt.tap(play.board.tasks_buttonClose->x + 20, play.board.tasks_buttonClose->y + 20);
+        rt.ticks(57);                                  // updates 3 to 59
+        if (closeFirst)
+            rt.tap(play.board.tasks_buttonClose->x + 20, play.board.tasks_buttonClose->y + 20);
         rt.tick();  // update 60, the last of the warning
         EXPECT_EQ(play.watcher.supervisor_state, closeFirst ? 2 : 4) << closeFirst;
     }

@@ -43,7 +43,8 @@ class SimulatedAudio : public ::testing::Test {
 };
 
 TEST_F(SimulatedAudio, ALoopingVoiceWrapsAroundAndNeverCompletes) {
-    int voice = device_.play("beep", 0, 1.0, [this]() { ++completions_; }, true);
+    int voice = device_.play(
+        "beep", 0, 1.0, [this]() { ++completions_; }, true);
     ASSERT_GT(voice, 0);
     for (int i = 0; i < 3; ++i) tick();  // 120 ms into a 100 ms sound
     EXPECT_EQ(completions_, 0);
