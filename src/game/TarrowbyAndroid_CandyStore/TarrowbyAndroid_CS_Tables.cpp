@@ -165,8 +165,7 @@ const TarrowbyAndroid_OfficeTables& game() {
                 .watchedPose = 1,
                 .completeAchievement = 2,
                 .approachAchievement = true,
-                // The board, in slot order; an unbuilt slot shows a card that can never be
-                // finished.
+                // The board, in slot order.
                 .board = {{
                     Ingame::slot<TarrowbyAndroid_TaskClickRepeatFamily>(clickRepeat),
                     Ingame::slot<TarrowbyAndroid_TaskLeftRightFamily>(leftRightOnce),

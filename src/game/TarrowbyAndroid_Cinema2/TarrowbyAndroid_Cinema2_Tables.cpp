@@ -139,8 +139,7 @@ const TarrowbyAndroid_OfficeTables& game() {
                 .watchedPose = 1,
                 .caughtRecord = 16,
                 .sideGame = true,
-                // The board, in slot order; an unbuilt slot shows a card that can never be
-                // finished.
+                // The board, in slot order.
                 .board = {{
                     Ingame::slot<TarrowbyAndroid_TaskTextingFamily>(texting),
                     Ingame::slot<TarrowbyAndroid_Cinema2_TaskClickRepeat>(clickRepeat),

@@ -135,8 +135,7 @@ const TarrowbyAndroid_OfficeTables& game() {
                 .randomSpan = 2,
                 .watchedPose = 1,
                 .completeAchievement = 10,
-                // The board, in slot order; an unbuilt slot shows a card that can never be
-                // finished.
+                // The board, in slot order.
                 .board = {{
                     Ingame::slot<TarrowbyAndroid_ICE_TaskRacingDodging>(
                         "TarrowbyAndroid_ICE_TaskRacingDodging"),

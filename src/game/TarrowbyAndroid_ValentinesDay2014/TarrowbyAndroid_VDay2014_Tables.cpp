@@ -188,8 +188,7 @@ const TarrowbyAndroid_OfficeTables& game() {
                 .watchedPose = 1,
                 .completeAchievement = 14,
                 .caughtRecord = 12,
-                // The board, in slot order; an unbuilt slot shows a card that can never be
-                // finished.
+                // The board, in slot order.
                 .board = {{
                     Ingame::slot<TarrowbyAndroid_TaskLeftRightFamily>(leftRight),
                     Ingame::slot<TarrowbyAndroid_TaskClickManyMovingFamily>(clickManyMoving),

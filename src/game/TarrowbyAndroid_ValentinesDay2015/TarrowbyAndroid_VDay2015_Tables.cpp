@@ -94,8 +94,7 @@ const TarrowbyAndroid_OfficeTables& game() {
                 .watchedPose = 4,
                 .completeAchievement = 6,
                 .ambientSounds = true,
-                // The board, in slot order; an unbuilt slot shows a card that can never be
-                // finished.
+                // The board, in slot order.
                 .board = {{
                     Ingame::slot<TarrowbyAndroid_TaskMatchActionFamily>(matchAction),
                     Ingame::slot<TarrowbyAndroid_VDay2015_TaskClickRepeat>(clickRepeat),

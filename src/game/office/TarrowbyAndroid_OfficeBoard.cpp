@@ -8,7 +8,6 @@
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateUI.h"
 #include "game/office/TarrowbyAndroid_OfficeIngame.h"
-#include "game/tasks/TaskUnbuilt.h"
 
 namespace {
 
@@ -43,12 +42,7 @@ TarrowbyAndroid_OfficeBoard::TarrowbyAndroid_OfficeBoard(TarrowbyAndroid_OfficeI
     tasks_container.name = "tasks_container";
     tasks_buttonClose = ScreenClip::make("ingame_task_buttonclose", "tasks_buttonClose", 275, 275);
 
-    for (const auto& slot : table.board) {
-        if (slot.make)
-            tasks_taskList.push_back(slot.make(tasks_host));
-        else
-            tasks_taskList.push_back(std::make_unique<TaskUnbuilt>(tasks_host, slot.taskClass));
-    }
+    for (const auto& slot : table.board) tasks_taskList.push_back(slot.make(tasks_host));
 }
 
 TarrowbyAndroid_OfficeBoard::~TarrowbyAndroid_OfficeBoard() {

@@ -11,7 +11,6 @@
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMap.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateUI.h"
-#include "game/tasks/TaskUnbuilt.h"
 #include "platform/Random.h"
 #include "platform/library/Library.h"
 

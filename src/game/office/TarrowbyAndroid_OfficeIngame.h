@@ -29,7 +29,7 @@ class TarrowbyAndroid_OfficeIngame : public StateBase {
     using TaskMaker = std::function<std::unique_ptr<TaskBase>(TaskHost&)>;
     struct Slot {
         const char* taskClass;  // the task's class name: gives the button symbol
-        TaskMaker make;         // empty while the task is not built: the slot stays unbuilt
+        TaskMaker make;
     };
     // A slot played by task class T with its table (which names the class).
     template <typename T>
@@ -45,8 +45,6 @@ class TarrowbyAndroid_OfficeIngame : public StateBase {
                     return std::make_unique<T>(host);
                 }};
     }
-    // A slot whose task is not built yet.
-    static Slot unbuilt(const char* className) { return {className, {}}; }
 
     struct Table {
         const char* className;

@@ -2,7 +2,6 @@
 
 #include "OfficeWorld.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMap.h"
-#include "game/tasks/TaskUnbuilt.h"
 
 namespace {
 
@@ -13,19 +12,18 @@ struct Case {
     int slot;
     const char* prefix;
     const char* music;
-    int taskSlot;  // a built slot where the board has one, else an unbuilt one
-    bool built;
+    int taskSlot;
     const char* angry;
 };
 
 // Every office mini-game from its entry: the title, Start, a task opened and closed, a task
 // left open when the watcher turns, the catch, and the hand-over to its game-over screen.
 TEST(OfficeEndToEnd, EnterOpenCloseAndGetCaughtInEveryOfficeMiniGame) {
-    const Case cases[] = {{0, "CS", "cs_bgm", 0, true, "sfx_angry"},
-                          {1, "VDay2015", "vday_bgm", 0, true, "sfx_angry_male"},
-                          {2, "ICE", "ice_bgm", 6, true, "sfx_angry_male"},
-                          {3, "VDay2014", "vday_bgm", 4, true, "sfx_angry_male"},
-                          {4, "Cinema2", "cinema_bgm", 0, true, "sfx_angry_male"}};
+    const Case cases[] = {{0, "CS", "cs_bgm", 0, "sfx_angry"},
+                          {1, "VDay2015", "vday_bgm", 0, "sfx_angry_male"},
+                          {2, "ICE", "ice_bgm", 6, "sfx_angry_male"},
+                          {3, "VDay2014", "vday_bgm", 4, "sfx_angry_male"},
+                          {4, "Cinema2", "cinema_bgm", 0, "sfx_angry_male"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prefix);
         const std::string cls = std::string("TarrowbyAndroid_") + c.prefix;
@@ -47,7 +45,7 @@ TEST(OfficeEndToEnd, EnterOpenCloseAndGetCaughtInEveryOfficeMiniGame) {
         tapAt(rt, play.board.tasks_buttons[c.taskSlot]->name);
         ASSERT_EQ(play.board.tasks_taskCurrentIndex, c.taskSlot);
         TaskBase* task = play.board.tasks_taskCurrent;
-        EXPECT_EQ(dynamic_cast<TaskUnbuilt*>(task) == nullptr, c.built);
+        EXPECT_TRUE(task);
         EXPECT_TRUE(play.board.tasks_taskbg->visible);
         office::tapAt(rt, "tasks_buttonClose");
         EXPECT_EQ(play.board.tasks_taskCurrentIndex, -1);
@@ -67,28 +65,6 @@ TEST(OfficeEndToEnd, EnterOpenCloseAndGetCaughtInEveryOfficeMiniGame) {
         EXPECT_EQ(office::activeSub(rt), cls + "_StateGameOver");
         EXPECT_EQ(TarrowbyAndroid_Data::ingame_taskdonetotal, 0);
     }
-}
-
-TEST(OfficeEndToEnd, UnbuiltSlotsShowTheirNameAndNeverFinish) {
-    app::Runtime rt{office::config()};
-    office::toMenuAndLeave(rt);
-    MiniGameBase* m = TarrowbyAndroid_MiniGameFactory::start(1);
-    tapAt(rt, "buttonStart");
-    auto& play = dynamic_cast<Ingame&>(*m->state_ingame);
-    // Every slot of the five boards holds its task now; the card still stands ready for a slot
-    // whose task is not built, shown in the board's own task area.
-    TaskUnbuilt card(play.board.tasks_host, "TarrowbyAndroid_VDay2015_TaskClickTrace");
-    card.onEnter();
-    const nlohmann::json labels = rt.find("label");
-    bool named = false;
-    for (const auto& o : labels)
-        named |=
-            o.value("text", "") == "TarrowbyAndroid_VDay2015_TaskClickTrace \u2014 coming soon";
-    EXPECT_TRUE(named) << labels.dump();
-    for (int i = 0; i < 40; ++i) card.update();
-    rt.ticks(2);
-    EXPECT_FALSE(card.task_isDone);
-    card.onExit();
 }
 
 TEST(OfficeEndToEnd, HomeLeavesForTheMapAndReplayStartsAFreshGame) {
