@@ -4,7 +4,8 @@
 //   interleaved run by run so both see the same machine (target: game at most 1.5x);
 // - every screen's first three frames on a walk through the menu, the introduction, the map and
 //   each office game's title, board, tasks and game-over screen (target: none over 40 ms after
-//   the splash), and the steady frame with a task open;
+//   the splash), and the steady frame with a task open. The walk looks at each screen for
+//   kLook ticks (1.6 s, a quick player) before the tap that leaves it;
 // - the peak resident set over that walk, against the bare SDL window's (target: under 100 MB
 //   more).
 // Anything the walk means to tap and cannot find stops the benchmark with status 1.
@@ -163,6 +164,9 @@ double rssMb() {
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
 }
 
+// How long the walk shows each screen before it taps on.
+constexpr int kLook = 40;
+
 struct Walk {
     app::Runtime& rt;
     std::vector<double> entryFrames;  // every first-three frame after the splash
@@ -225,10 +229,10 @@ void walkScreens() {
     std::printf("screen entries at 1080x1920, first three frames:\n");
     w.frames(76);  // the splash hands over to the main menu on the 76th tick
     w.entry("main menu");
-    w.frames(30);
+    w.frames(kLook);
     w.tap("buttonStart");
     w.entry("introduction");
-    w.frames(10);
+    w.frames(kLook);
     w.tap("buttonStart");
     TarrowbyAndroid_Data::achievement_map_lock = {2, 2, 2, 2, 2, 0, 0};
     w.entry("map");
@@ -239,12 +243,15 @@ void walkScreens() {
     for (int slot = 0; slot < 5; ++slot) {
         const TarrowbyAndroid_OfficeTables& t =
             *TarrowbyAndroid_MiniGameFactory::officeTables(slot);
-        w.frames(10);
+        w.frames(kLook);
         w.tap(entries[slot]);
         w.entry(std::string(t.className) + " title");
-        w.frames(10);
+        w.frames(kLook);
         w.tap("buttonStart");
         w.entry(std::string(t.className) + " board");
+        // Under a second on the board: the timed watchers' warning (60 ticks) must not end
+        // before the last task has been opened and closed.
+        w.frames(18);
         for (const auto& s : t.ingame.board) {
             w.tap(buttonOf(t.ingame.prefix, s.taskClass));
             w.entry(s.taskClass);
@@ -263,7 +270,7 @@ void walkScreens() {
             }
         }
         w.entry(std::string(t.className) + " game over");
-        w.frames(5);
+        w.frames(kLook);
         w.tap("buttonHome");
         w.entry("map again");
     }
