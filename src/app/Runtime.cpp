@@ -351,7 +351,13 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
     }
     // The window's renderer is made at the first present, once the first tick has put the splash
     // on stage, so the splash's art is rasterised beside the renderer's start.
-    if (m.window) m.rasters = std::make_unique<plat::RasterPool>();
+    if (m.window) {
+        m.rasters = std::make_unique<plat::RasterPool>();
+        // Finished rasters wait as pixels until the render thread uploads them, beside the
+        // textures they become: a few screens' worth keeps both copies within a phone's memory.
+        m.rasters->setBudget(
+            static_cast<std::size_t>(m.stage.screenWidth() * m.stage.screenHeight() * 4 * 3));
+    }
     m.main = std::make_unique<Main>(m.platform);
 }
 

@@ -210,6 +210,7 @@ void Renderer::render(const Stage& stage) {
     rootMatrix_ = root;
     if (pool_) rasteriseMissing(stage, root);
     drawChildren(stage, root, 1.0);
+    submitWarmed();
     if (banded) SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderFlush(renderer_);
 }
@@ -674,17 +675,30 @@ void Renderer::warmAt(const std::shared_ptr<const Symbol>& symbol, int frame, co
     if (!planFrame(*symbol, frame, m, currentPixelScale(), outW_ > 0 ? outW_ : outputWidth(),
                    outH_ > 0 ? outH_ : outputHeight(), p))
         return;
-    // Warming may take the room of older screens, never that of this screen or of what is
-    // already warmed and waiting.
-    const std::size_t ahead = pool_ ? pool_->pendingBytes() : 0;
-    const std::size_t bytes = static_cast<std::size_t>(p.width) * p.height * 4;
-    if (cache_->committedBytes() + ahead + bytes > cache_->budget()) return;
     if (!pool_) {
+        const std::size_t bytes = static_cast<std::size_t>(p.width) * p.height * 4;
+        if (cache_->committedBytes() + bytes > cache_->budget()) return;
         frameEntry(symbol, p);
         return;
     }
-    if (TextureCache::Entry* e = cache_->find(p.key); e && !e->draft) return;
-    pool_->submit(p.key, {symbol, p.frame, p.width, p.height, p.crop, p.local});
+    warmQueue_.emplace_back(symbol, p);
+}
+
+void Renderer::submitWarmed() {
+    // Warming may take the room of older screens, never that of this screen or of what is
+    // already warmed and waiting; the first asked are the first served.
+    std::size_t ahead = pool_ ? pool_->pendingBytes() : 0;
+    for (auto& [symbol, p] : warmQueue_) {
+        const std::size_t bytes = static_cast<std::size_t>(p.width) * p.height * 4;
+        if (cache_->committedBytes() + ahead + bytes > cache_->budget()) continue;
+        if (const TextureCache::Entry* e = cache_->peek(p.key);
+            e && !e->draft && !e->owner.expired())
+            continue;
+        if (pool_->known(p.key)) continue;
+        if (pool_->submit(p.key, {symbol, p.frame, p.width, p.height, p.crop, p.local}))
+            ahead += bytes;
+    }
+    warmQueue_.clear();
 }
 
 void Renderer::warm(const Symbol& symbol, double pixelScale) {
@@ -703,19 +717,35 @@ void Renderer::warm(const Symbol& symbol, double pixelScale) {
 
 namespace {
 
+// How many distinct drawings a symbol's frames show.
+int drawnFrames(const Symbol& sym) {
+    int n = 0, last = 0;
+    for (int f = 1; f <= sym.frames; ++f) {
+        int d = drawingFrame(sym, f);
+        if (d == last || !sym.drawsFrame(f)) continue;
+        last = d;
+        ++n;
+    }
+    return n;
+}
+
 // Every frame of every clip of a tree that warming should make, with the matrix it is drawn
 // at: the frame it shows now, and every other drawn frame too where the symbol is small (big
 // animations would take far more memory ahead of use than they save when shown).
 template <typename Fn>
 void eachTreeFrame(const DisplayObject& root, const Matrix& rootParent, Fn fn) {
     constexpr double kAllFramesUnits = 200.0 * 200.0;
+    // A long strip of small frames (a progress bar's hundred steps) shows one at a time and
+    // would take far more room ahead than a screen: its frames are made as they are shown.
+    constexpr double kAllFramesTotalUnits = 4 * kAllFramesUnits;
     auto visit = [&](auto& self, const DisplayObject& o, const Matrix& parent, int depth) -> void {
         if (depth > 32 || !o.visible) return;
         const Matrix m = parent * o.localMatrix();
         if (auto* clip = dynamic_cast<const Clip*>(&o)) {
             auto sym = clip->symbolPtr();
             if (sym && sym->width > 0 && sym->height > 0 && !sym->svg.empty()) {
-                if (sym->width * sym->height > kAllFramesUnits) {
+                if (sym->width * sym->height > kAllFramesUnits ||
+                    sym->width * sym->height * drawnFrames(*sym) > kAllFramesTotalUnits) {
                     if (sym->drawsFrame(clip->currentFrame())) fn(sym, clip->currentFrame(), m);
                 } else {
                     int last = 0;

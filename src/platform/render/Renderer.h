@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Geometry.h"
 #include "platform/render/TextureCache.h"
@@ -133,6 +134,8 @@ class Renderer {
     SDL_Surface* rasterNow(const std::shared_ptr<const Symbol>& symbol, const FramePlan& plan,
                            int rw, int rh);
     void warmAt(const std::shared_ptr<const Symbol>& symbol, int frame, const Matrix& m);
+    // Hands the warm requests held since the last render to the pool, within the budget.
+    void submitWarmed();
     // Makes textures of rasters the pool has finished, within a small time budget.
     void uploadFinished();
     // Rasterises, on the pool and all at once, the frames this render needs and lacks.
@@ -155,6 +158,9 @@ class Renderer {
     int maxTextureSide_ = 4096;
     int outW_ = 0, outH_ = 0;  // output size, read once per render
     Stats stats_;
+    // Warm requests wait for the next render: a screen asks for them as it enters, while the
+    // cache still counts the screen it leaves as drawn.
+    std::vector<std::pair<std::shared_ptr<const Symbol>, FramePlan>> warmQueue_;
     bool draftsAllowed_ = false;
     bool refinedThisFrame_ = false;
 };
