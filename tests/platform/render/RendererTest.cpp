@@ -14,6 +14,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
+#include "platform/render/RasterPool.h"
 #include "platform/render/Renderer.h"
 
 using namespace plat;
@@ -271,6 +272,33 @@ TEST_F(RendererTest, WarmedFramesAreNotRasterisedAgainOnScreen) {
     add("red", 10, 10);
     EXPECT_EQ(px(20, 20).r, 255);
     EXPECT_EQ(renderer->stats().frameRasters, 1u);
+}
+
+TEST_F(RendererTest, WarmingAskedAsAScreenEntersIsWeighedAgainstThatScreenNotTheOneLeft) {
+    // Room for one full screen and a little more: the screen left and the next one never fit
+    // together, the next one and the small screen entering now do.
+    RasterPool pool(1);
+    renderer->setRasterPool(&pool);
+    const std::size_t screen = 640u * 960 * 4;
+    renderer->cache().setBudget(screen + 64 * 1024);
+    rendertest::addRect(lib, "wall", 640, 960, "#00ff00");
+    rendertest::addRect(lib, "next", 640, 960, "#0000ff");
+    add("wall", 0, 0);
+    EXPECT_EQ(px(10, 10).g, 255);
+
+    stage.removeChildren();
+    clips.clear();
+    add("red", 0, 0);
+    renderer->warm(lib.find("next"), 1, 1.0);
+    EXPECT_EQ(pool.pendingBytes(), 0u);  // held until the entering screen is drawn
+    EXPECT_EQ(px(10, 10).r, 255);
+    EXPECT_GE(pool.pendingBytes(), screen);
+
+    stage.removeChildren();
+    clips.clear();
+    add("next", 0, 0);
+    EXPECT_EQ(px(10, 10).b, 255);
+    renderer->setRasterPool(nullptr);
 }
 
 TEST_F(RendererTest, ReplacedSymbolIsRasterisedAfresh) {
