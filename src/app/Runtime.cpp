@@ -356,7 +356,7 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
         // Finished rasters wait as pixels until the render thread uploads them, beside the
         // textures they become: a few screens' worth keeps both copies within a phone's memory.
         m.rasters->setBudget(
-            static_cast<std::size_t>(m.stage.screenWidth() * m.stage.screenHeight() * 4 * 3));
+            static_cast<std::size_t>(m.stage.screenWidth() * m.stage.screenHeight() * 4 * 4));
     }
     m.main = std::make_unique<Main>(m.platform);
 }
