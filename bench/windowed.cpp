@@ -30,6 +30,7 @@
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/office/TarrowbyAndroid_MiniGameFactory.h"
+#include "game/office/TarrowbyAndroid_OfficeBoard.h"
 #include "game/office/TarrowbyAndroid_OfficeTables.h"
 #include "platform/render/RasterPool.h"
 #include "platform/render/Renderer.h"
@@ -208,12 +209,6 @@ struct Walk {
     }
 };
 
-std::string buttonOf(const std::string& prefix, const std::string& taskClass) {
-    std::string kind = taskClass.substr(taskClass.rfind("_Task") + 5);
-    for (char& c : kind) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return prefix + "_ingame_task_" + kind;
-}
-
 void walkScreens() {
     app::RuntimeConfig cfg;
     cfg.headless = false;
@@ -253,13 +248,14 @@ void walkScreens() {
         // before the last task has been opened and closed.
         w.frames(18);
         for (const auto& s : t.ingame.board) {
-            w.tap(buttonOf(t.ingame.prefix, s.taskClass));
+            w.tap(TarrowbyAndroid_OfficeBoard::buttonSymbol(t.ingame.prefix, s.taskClass));
             w.entry(s.taskClass);
             w.tap("tasks_buttonClose");
             w.frame();
         }
         // A task left open when the watcher arrives: caught, then the game-over screen.
-        w.tap(buttonOf(t.ingame.prefix, t.ingame.board[0].taskClass));
+        w.tap(TarrowbyAndroid_OfficeBoard::buttonSymbol(t.ingame.prefix,
+                                                        t.ingame.board[0].taskClass));
         for (int i = 0; i < 20; ++i) steady.push_back(w.frame());
         int guard = 0;
         while (Main::game->state_ingame->state_gameover->state != StateBase::STATE_ACTIVE) {

@@ -10,6 +10,7 @@
 #include "game/TarrowbyAndroid_IceSkating/TarrowbyAndroid_ICE_Tables.h"
 #include "game/TarrowbyAndroid_ValentinesDay2014/TarrowbyAndroid_VDay2014_Tables.h"
 #include "game/TarrowbyAndroid_ValentinesDay2015/TarrowbyAndroid_VDay2015_Tables.h"
+#include "game/office/TarrowbyAndroid_OfficeBoard.h"
 #include "game/office/TarrowbyAndroid_OfficeTables.h"
 
 namespace player {
@@ -34,10 +35,7 @@ const std::vector<OfficeGame>& officeGames() {
 }
 
 std::string buttonSymbol(const std::string& prefix, const std::string& taskClass) {
-    const auto at = taskClass.rfind("_Task");
-    std::string kind = at == std::string::npos ? taskClass : taskClass.substr(at + 5);
-    for (char& c : kind) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return prefix + "_ingame_task_" + kind;
+    return TarrowbyAndroid_OfficeBoard::buttonSymbol(prefix, taskClass);
 }
 
 std::vector<std::string> missingTasks(const OfficeGame& game) {

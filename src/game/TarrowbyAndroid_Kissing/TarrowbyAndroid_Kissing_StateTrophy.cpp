@@ -13,6 +13,7 @@
 #include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_Tables.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMap.h"
 #include "platform/display/TextField.h"
+#include "platform/display/Utf8.h"
 
 namespace {
 
@@ -25,12 +26,6 @@ int codeOf(int stage) {
 }
 
 // Display lower-casing touches ASCII letters only.
-std::string lowered(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 }  // namespace
 
 TarrowbyAndroid_Kissing_StateTrophy::TarrowbyAndroid_Kissing_StateTrophy(plat::Container* parent)
@@ -114,8 +109,10 @@ void TarrowbyAndroid_Kissing_StateTrophy::detail_open(int stage) {
     Assets::childClip(*detail, "ico").gotoAndStop(detail_frame(stage, codeOf(stage)));
     const auto s = static_cast<std::size_t>(stage);
     if (s < Data::trophy_text.size()) {
-        Assets::childText(*detail, "textitle").setText(lowered(Data::trophy_text[s].title));
-        Assets::childText(*detail, "textinside").setText(lowered(Data::trophy_text[s].description));
+        Assets::childText(*detail, "textitle")
+            .setText(plat::Utf8::asciiLower(Data::trophy_text[s].title));
+        Assets::childText(*detail, "textinside")
+            .setText(plat::Utf8::asciiLower(Data::trophy_text[s].description));
     }
 }
 

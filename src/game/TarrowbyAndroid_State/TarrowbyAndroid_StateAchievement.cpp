@@ -8,6 +8,7 @@
 #include "game/Screens.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "platform/display/TextField.h"
+#include "platform/display/Utf8.h"
 
 using Data = TarrowbyAndroid_Data;
 
@@ -87,10 +88,7 @@ plat::TextField& TarrowbyAndroid_StateAchievement::textTitle() const {
 }
 
 std::string TarrowbyAndroid_StateAchievement::textLower(const std::string& text) {
-    std::string out = text;
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
+    return plat::Utf8::asciiLower(text);
 }
 
 void TarrowbyAndroid_StateAchievement::onEnter() {

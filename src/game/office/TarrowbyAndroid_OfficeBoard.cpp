@@ -9,18 +9,13 @@
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateUI.h"
 #include "game/office/TarrowbyAndroid_OfficeIngame.h"
 
-namespace {
-
-// The board button of a task: the prefix, "_ingame_task_" and the class name after "Task",
-// lower-cased.
-std::string buttonSymbol(const std::string& prefix, const std::string& taskClass) {
+std::string TarrowbyAndroid_OfficeBoard::buttonSymbol(const std::string& prefix,
+                                                      const std::string& taskClass) {
     const auto at = taskClass.rfind("_Task");
     std::string kind = at == std::string::npos ? taskClass : taskClass.substr(at + 5);
     for (char& c : kind) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return prefix + "_ingame_task_" + kind;
 }
-
-}  // namespace
 
 TarrowbyAndroid_OfficeBoard::TarrowbyAndroid_OfficeBoard(TarrowbyAndroid_OfficeIngame& game)
     : tasks_host(&tasks_container, [&game] { game.taskDone(); }),

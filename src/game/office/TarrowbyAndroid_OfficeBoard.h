@@ -18,6 +18,9 @@ class TarrowbyAndroid_OfficeBoard {
     static constexpr int TASK_TOTAL = 7;
 
     explicit TarrowbyAndroid_OfficeBoard(TarrowbyAndroid_OfficeIngame& game);
+    // The board button of a task: the prefix, "_ingame_task_" and the class name after "Task",
+    // lower-cased.
+    static std::string buttonSymbol(const std::string& prefix, const std::string& taskClass);
     ~TarrowbyAndroid_OfficeBoard();
 
     // A new game: nothing banked, nothing open, every button on its first frame.

@@ -54,4 +54,10 @@ std::vector<size_t> Utf8::offsets(const std::string& s) {
     return out;
 }
 
+std::string Utf8::asciiLower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
 }  // namespace plat
