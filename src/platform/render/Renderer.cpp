@@ -701,20 +701,6 @@ void Renderer::submitWarmed() {
     warmQueue_.clear();
 }
 
-void Renderer::warm(const Symbol& symbol, double pixelScale) {
-    // Cached frames remember the symbol they came from, which only a shared owner can tell.
-    auto owned = Library::global().find(symbol.name);
-    if (!owned || owned.get() != &symbol) return;
-    if (pixelScale > 0) pixelScale_ = pixelScale;
-    int last = 0;
-    for (int f = 1; f <= symbol.frames; ++f) {
-        int d = drawingFrame(symbol, f);
-        if (d == last) continue;
-        last = d;
-        warm(owned, d, 1.0);
-    }
-}
-
 namespace {
 
 // How many distinct drawings a symbol's frames show.

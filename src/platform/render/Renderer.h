@@ -63,9 +63,6 @@ class Renderer {
     // the stage), so the first screen that shows it does not pay for it: queued on the pool
     // when there is one, else done at once. Stops once the cache (or the pool's budget) is full.
     void warm(const std::shared_ptr<const Symbol>& symbol, int frame, double scale = 1.0);
-    // Every distinct frame of a symbol of the global library, drawn at its own size on a stage
-    // of that pixel scale.
-    void warm(const Symbol& symbol, double pixelScale);
     // Every distinct frame of a library symbol and of the clips it places.
     void warmSymbol(const Library& library, const std::string& name, double scale = 1.0);
     // Every distinct frame of every clip in a display tree, each at the scale it is drawn at
