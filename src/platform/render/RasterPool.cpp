@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/display/Symbol.h"
 #include "platform/render/SvgRasterizer.h"
@@ -32,6 +33,86 @@ SDL_Surface* RasterPool::rasterise(const Request& r) {
     std::string svg = r.symbol->frameSvg(r.frame);
     if (!r.crop.isEmpty()) svg = SvgRasterizer::crop(svg, r.crop);
     return SvgRasterizer::rasterize(svg, r.width, r.height);
+}
+
+int RasterPool::bandsFor(int width, int height, unsigned threads) {
+    // Below a quarter of a megapixel a raster is quick enough whole; above, every thread that
+    // can help gets a band, and a band stays tall enough that each re-reading of the drawing
+    // is worth it.
+    constexpr double kBandPixels = 256.0 * 1024;
+    const double pixels = static_cast<double>(width) * height;
+    if (pixels < 2 * kBandPixels || height < 128) return 1;
+    const int most = std::min(static_cast<int>(threads) + 1, height / 64);
+    return std::clamp(static_cast<int>(pixels / kBandPixels), 1, std::max(1, most));
+}
+
+SDL_Surface* RasterPool::rasteriseNow(const Request& r) {
+    if (!r.symbol || r.width <= 0 || r.height <= 0) return nullptr;
+    const int bands = bandsFor(r.width, r.height, threads());
+    if (bands <= 1) return rasterise(r);
+    auto b = std::make_shared<Banded>();
+    b->request = r;
+    b->bands = bands;
+    b->target = SDL_CreateRGBSurfaceWithFormat(0, r.width, r.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!b->target) return rasterise(r);
+    std::unique_lock<std::mutex> lock(mutex_);
+    banded_.push_back(b);
+    wake_.notify_all();
+    done_.notify_all();  // a caller waiting in take() helps too
+    runBands(*b, lock);
+    done_.wait(lock, [&] { return b->finished == b->bands; });
+    lock.unlock();
+    if (b->failed) {
+        SDL_FreeSurface(b->target);
+        return nullptr;
+    }
+    return b->target;
+}
+
+void RasterPool::runBands(Banded& b, std::unique_lock<std::mutex>& lock) {
+    while (b.next < b.bands) {
+        const int band = b.next++;
+        if (b.next == b.bands)
+            banded_.erase(std::find_if(banded_.begin(), banded_.end(),
+                                       [&](const auto& p) { return p.get() == &b; }));
+        lock.unlock();
+        const bool ok = drawBand(b, band);
+        lock.lock();
+        if (!ok) b.failed = true;
+        ++b.finished;
+        done_.notify_all();
+    }
+}
+
+bool RasterPool::drawBand(Banded& b, int band) {
+    // Rows [y0, y1) of the raster are the same strip of the drawing, cut out by its view box,
+    // so the pixel grid of every band lines up with the whole raster's.
+    const Request& r = b.request;
+    const int rows = (r.height + b.bands - 1) / b.bands;
+    const int y0 = band * rows, y1 = std::min(r.height, y0 + rows);
+    if (y1 <= y0) return true;
+    const Rect whole = r.crop.isEmpty() ? Rect{0, 0, r.symbol->width, r.symbol->height} : r.crop;
+    const double unitsPerRow = whole.height / r.height;
+    Request part = r;
+    part.crop = {whole.x, whole.y + y0 * unitsPerRow, whole.width, (y1 - y0) * unitsPerRow};
+    part.height = y1 - y0;
+    SDL_Surface* s = rasterise(part);
+    if (!s) return false;
+    SDL_Surface* rgba = s;
+    if (s->format->format != b.target->format->format)
+        rgba = SDL_ConvertSurfaceFormat(s, b.target->format->format, 0);
+    const bool fits = rgba && rgba->w == r.width && rgba->h == y1 - y0;
+    if (fits) {
+        for (int y = 0; y < rgba->h; ++y)
+            std::memcpy(
+                static_cast<Uint8*>(b.target->pixels) +
+                    static_cast<std::size_t>(y0 + y) * b.target->pitch,
+                static_cast<const Uint8*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                static_cast<std::size_t>(r.width) * 4);
+    }
+    if (rgba && rgba != s) SDL_FreeSurface(rgba);
+    SDL_FreeSurface(s);
+    return fits;
 }
 
 bool RasterPool::submit(const Key& key, const Request& request, bool urgent) {
@@ -91,16 +172,25 @@ bool RasterPool::take(const Key& key, Raster& out) {
         it->second.phase = Phase::Running;
         Job copy = it->second;
         lock.unlock();
-        SDL_Surface* surface = rasterise(copy.request);
+        SDL_Surface* surface = rasteriseNow(copy.request);
         lock.lock();
         it = jobs_.find(key);
         it->second.surface = surface;
         it->second.phase = Phase::Done;
     }
-    done_.wait(lock, [&] {
+    // A worker has it: help with whatever big raster is being shared out while waiting.
+    auto done = [&] {
         auto j = jobs_.find(key);
         return j == jobs_.end() || j->second.phase == Phase::Done;
-    });
+    };
+    while (!done()) {
+        if (!banded_.empty()) {
+            std::shared_ptr<Banded> b = banded_.front();
+            runBands(*b, lock);
+            continue;
+        }
+        done_.wait(lock, [&] { return done() || !banded_.empty(); });
+    }
     it = jobs_.find(key);
     if (it == jobs_.end()) return false;
     const Request& q = it->second.request;
@@ -154,7 +244,13 @@ std::size_t RasterPool::pendingBytes() const {
 void RasterPool::work() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        wake_.wait(lock, [&] { return stopping_ || !queue_.empty() || !banded_.empty(); });
+        if (!banded_.empty()) {
+            // Bands of a raster someone is waiting for come before any new job.
+            std::shared_ptr<Banded> b = banded_.front();
+            runBands(*b, lock);
+            continue;
+        }
         if (stopping_) return;
         const Key key = queue_.front();
         queue_.pop_front();
@@ -163,7 +259,7 @@ void RasterPool::work() {
         it->second.phase = Phase::Running;
         const Request request = it->second.request;
         lock.unlock();
-        SDL_Surface* surface = rasterise(request);
+        SDL_Surface* surface = rasteriseNow(request);
         lock.lock();
         it = jobs_.find(key);
         if (it == jobs_.end() || stopping_) {

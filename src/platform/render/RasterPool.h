@@ -55,6 +55,11 @@ class RasterPool {
     bool submit(const Key& key, const Request& request, bool urgent = false);
     // The pixels of a request, made on the calling thread (nullptr when it does not rasterise).
     static SDL_Surface* rasterise(const Request& request);
+    // The same, with a big raster shared out in bands of rows to the workers that are free;
+    // the calling thread draws bands too and returns when all are in.
+    SDL_Surface* rasteriseNow(const Request& request);
+    // How many bands of rows a raster of width x height is drawn in by `threads` threads.
+    static int bandsFor(int width, int height, unsigned threads);
     // Whether the key is queued, running or finished and not yet taken.
     bool known(const Key& key) const;
     bool running(const Key& key) const;
@@ -82,14 +87,27 @@ class RasterPool {
         std::uint64_t order = 0;  // finishing order
     };
     using Jobs = std::unordered_map<Key, Job, TextureCache::KeyHash>;
+    // One big raster being drawn band by band into one surface.
+    struct Banded {
+        Request request;
+        SDL_Surface* target = nullptr;
+        int bands = 0;
+        int next = 0;  // the next band to hand out
+        int finished = 0;
+        bool failed = false;
+    };
 
     void work();
+    // Draws bands of `b` until none is left to hand out; called and returns with the lock held.
+    void runBands(Banded& b, std::unique_lock<std::mutex>& lock);
+    static bool drawBand(Banded& b, int band);
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;  // a job was queued, or the pool is stopping
     std::condition_variable done_;  // a job finished
     Jobs jobs_;
     std::deque<Key> queue_;
+    std::deque<std::shared_ptr<Banded>> banded_;  // with bands left to hand out
     std::vector<std::thread> workers_;
     std::size_t bytes_ = 0;
     std::size_t budget_ = 256u * 1024 * 1024;

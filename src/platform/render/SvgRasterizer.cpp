@@ -24,18 +24,20 @@ std::string number(double v) {
     return buf;
 }
 
-// Sets attribute `name` of the tag text to value, adding it when absent.
+// Sets attribute `name` of the tag text to value, adding it when absent; the value may stand
+// in either kind of quotes.
 void setAttribute(std::string& tag, const std::string& name, const std::string& value) {
-    const std::string key = " " + name + "=\"";
-    std::size_t at = tag.find(key);
-    if (at == std::string::npos) {
-        tag.insert(4, key + value + "\"");
+    for (const char quote : {'"', '\''}) {
+        const std::string key = " " + name + "=" + quote;
+        const std::size_t at = tag.find(key);
+        if (at == std::string::npos) continue;
+        const std::size_t start = at + key.size();
+        const std::size_t end = tag.find(quote, start);
+        if (end == std::string::npos) return;
+        tag.replace(start, end - start, value);
         return;
     }
-    std::size_t start = at + key.size();
-    std::size_t end = tag.find('"', start);
-    if (end == std::string::npos) return;
-    tag.replace(start, end - start, value);
+    tag.insert(4, " " + name + "=\"" + value + "\"");
 }
 
 }  // namespace
