@@ -39,8 +39,9 @@ constexpr double kDraftPixels = 1.5 * 1024 * 1024;
 // The longest side of a rasterised frame; the same for every renderer, so rasters made before a
 // renderer exists (or for another one) have the keys it will look for.
 constexpr double kMaxFrameSide = 4096;
-// Frames whose raster would cover more than this share of the output are cropped to it.
-constexpr double kCropShare = 1.25;
+// Frames whose raster would cover more pixels than the output are cropped to what it shows,
+// when that spares at least this share of the raster.
+constexpr double kCropSaving = 0.05;
 
 // Where a local box lands on screen, as SDL can draw it: a rectangle rotated about its centre,
 // mirrored by flips. Nested non-uniform scales with rotation can shear, which SDL cannot draw;
@@ -312,10 +313,9 @@ bool Renderer::planFrame(const Symbol& s, int frame, const Matrix& m, double ps,
     // bucket maps one texel to one screen pixel.
     p.local = {box.x, box.y, w / ts, h / ts};
     std::uint64_t a = static_cast<std::uint64_t>(f);
-    // A drawing far bigger than the screen (art that bleeds for tall and wide screens) is
-    // rasterised only where the screen shows it, in 64-pixel steps so small moves reuse it.
-    if (static_cast<double>(w) * h > kCropShare * outW * outH && m.b == 0 && m.c == 0 && m.a > 0 &&
-        m.d > 0) {
+    // A drawing bigger than the screen (art that bleeds for tall and wide screens) is
+    // rasterised only where the screen shows it, in 16-pixel steps so small moves reuse it.
+    if (static_cast<double>(w) * h > outW * outH && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
         const Rect on = m.mapRect(p.local);
         const double l = std::max(on.x, 0.0), t = std::max(on.y, 0.0);
         const double r = std::min(on.right(), outW), btm = std::min(on.bottom(), outH);
@@ -323,12 +323,13 @@ bool Renderer::planFrame(const Symbol& s, int frame, const Matrix& m, double ps,
         auto texel = [](double v, double from, double span, int size) {
             return std::clamp(static_cast<int>((v - from) / span * size), 0, size);
         };
-        const int step = 64;
+        const int step = 16;
         const int x0 = texel(l, on.x, on.width, w) / step * step;
         const int y0 = texel(t, on.y, on.height, h) / step * step;
         const int x1 = std::min(w, (texel(r, on.x, on.width, w) + step - 1) / step * step);
         const int y1 = std::min(h, (texel(btm, on.y, on.height, h) + step - 1) / step * step);
-        if (x1 > x0 && y1 > y0 && static_cast<double>(x1 - x0) * (y1 - y0) < 0.9 * w * h) {
+        if (x1 > x0 && y1 > y0 &&
+            static_cast<double>(x1 - x0) * (y1 - y0) < (1 - kCropSaving) * w * h) {
             p.crop = {x0 / ts, y0 / ts, (x1 - x0) / ts, (y1 - y0) / ts};
             p.local = {box.x + p.crop.x, box.y + p.crop.y, p.crop.width, p.crop.height};
             p.width = x1 - x0;
@@ -371,7 +372,7 @@ SDL_Surface* Renderer::rasterNow(const std::shared_ptr<const Symbol>& symbol, co
                                  int rw, int rh) {
     ++stats_.frameRasters;
     RasterPool::Request q{symbol, p.frame, rw, rh, p.crop, p.local};
-    return RasterPool::rasterise(q);
+    return pool_ ? pool_->rasteriseNow(q) : RasterPool::rasterise(q);
 }
 
 const TextureCache::Entry* Renderer::frameEntry(const std::shared_ptr<const Symbol>& symbol,
@@ -685,15 +686,22 @@ void Renderer::warmAt(const std::shared_ptr<const Symbol>& symbol, int frame, co
 }
 
 void Renderer::submitWarmed() {
-    // Warming may take the room of older screens, never that of this screen or of what is
-    // already warmed and waiting; the first asked are the first served.
+    // A screen's requests replace what earlier screens warmed and nobody showed: that stays
+    // only where this screen asks for it again. Warming may take the room of older screens,
+    // never that of this screen or of what is already warmed and waiting; the first asked are
+    // the first served.
+    if (warmQueue_.empty()) return;
+    cache_->releaseWarmed();
     std::size_t ahead = pool_ ? pool_->pendingBytes() : 0;
     for (auto& [symbol, p] : warmQueue_) {
         const std::size_t bytes = static_cast<std::size_t>(p.width) * p.height * 4;
-        if (cache_->committedBytes() + ahead + bytes > cache_->budget()) continue;
+        const bool room = cache_->committedBytes() + ahead + bytes <= cache_->budget();
         if (const TextureCache::Entry* e = cache_->peek(p.key);
-            e && !e->draft && !e->owner.expired())
+            e && !e->draft && !e->owner.expired()) {
+            if (room) cache_->keepWarmed(p.key);
             continue;
+        }
+        if (!room) continue;
         if (pool_->known(p.key)) continue;
         if (pool_->submit(p.key, {symbol, p.frame, p.width, p.height, p.crop, p.local}))
             ahead += bytes;

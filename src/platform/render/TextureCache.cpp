@@ -85,11 +85,47 @@ void TextureCache::clear() {
 }
 
 void TextureCache::evict() {
-    while (bytes_ > budget_ && !lru_.empty()) {
-        auto it = map_.find(lru_.back());
-        if (it->second.entry.lastFrame == frame_) break;  // everything older is gone already
-        drop(it);
+    // Oldest first, in three rounds: what the screen stopped drawing, then what was made ahead
+    // and not drawn yet, then what the last frame drew. What this frame drew stays. Everything
+    // behind the oldest entry this frame touched is older than the frame, so a round stops
+    // there.
+    enum Round { Stale, Warmed, LastFrame };
+    for (Round round : {Stale, Warmed, LastFrame}) {
+        for (auto pos = lru_.end(); bytes_ > budget_ && pos != lru_.begin();) {
+            --pos;
+            auto it = map_.find(*pos);
+            const Entry& e = it->second.entry;
+            if (e.lastFrame == frame_) break;
+            const bool lastFrame = !e.warmed && e.lastFrame + 1 == frame_;
+            if (round == Stale && (e.warmed || lastFrame)) continue;
+            if (round == Warmed && lastFrame) continue;
+            pos = std::next(pos);
+            drop(it);
+        }
+        if (bytes_ <= budget_) return;
     }
+}
+
+void TextureCache::releaseWarmed() {
+    for (auto& [key, slot] : map_) {
+        if (!slot.entry.warmed) continue;
+        slot.entry.warmed = false;
+        warmedBytes_ -= slot.entry.bytes;
+        lru_.splice(lru_.end(), lru_, slot.lru);
+    }
+    evict();
+}
+
+bool TextureCache::keepWarmed(const Key& key) {
+    auto it = map_.find(key);
+    if (it == map_.end()) return false;
+    Entry& e = it->second.entry;
+    if (e.lastFrame == frame_) return false;
+    if (!e.warmed) {
+        e.warmed = true;
+        warmedBytes_ += e.bytes;
+    }
+    return true;
 }
 
 void TextureCache::beginFrame() {

@@ -16,8 +16,10 @@ namespace plat {
 // Textures the renderer made once and reuses: symbol frames, text fields and pictures. Bounded
 // by bytes; the least recently drawn entry goes first, but nothing drawn in the current frame is
 // evicted, so one heavy screen can exceed the budget rather than thrash. Entries made ahead of
-// their use count as the newest until they are drawn; what the current screen and those hold
-// together is what warming may not push past the budget.
+// their use (warmed) go only after every other older entry, so a screen's animations cannot
+// push out the art of the screens it leads to; they stay so until drawn or until the next
+// screen asks for its own (`releaseWarmed`). What the current screen and the warmed entries
+// hold together is what warming may not push past the budget.
 class TextureCache {
   public:
     static constexpr std::size_t kDefaultBudget = 96u * 1024 * 1024;
@@ -70,6 +72,11 @@ class TextureCache {
     Entry& insert(const Key& key, Entry entry);
     void erase(const Key& key);
     void clear();
+    // Every entry made ahead and not drawn yet becomes an ordinary one, first in line to go.
+    void releaseWarmed();
+    // Marks an entry as made ahead again (when a new request still wants it); false if absent
+    // or drawn in this frame.
+    bool keepWarmed(const Key& key);
 
     // Starts a frame; every so often drops entries whose source is gone or, for text, that
     // were not drawn for a while (their fields have most likely died).

@@ -37,6 +37,51 @@ TEST(TextureCache, EvictsLeastRecentlyDrawnButNeverWhatTheCurrentFrameDrew) {
     EXPECT_NE(cache.find(key(5)), nullptr);  // newest survive
 }
 
+TextureCache::Entry warmed(std::size_t bytes) {
+    TextureCache::Entry e = sized(bytes);
+    e.warmed = true;
+    return e;
+}
+
+TEST(TextureCache, ArtMadeAheadOutlivesAnimationFramesButNotTheScreenShown) {
+    // One frame drawn per tick, as an animation does: what the screen stopped drawing goes
+    // before what was made ahead for the next screen.
+    TextureCache cache(300);
+    cache.insert(key(0), warmed(100));
+    for (int f = 1; f <= 6; ++f) {
+        cache.beginFrame();
+        cache.insert(key(f), sized(100));
+    }
+    EXPECT_NE(cache.peek(key(0)), nullptr);
+    EXPECT_NE(cache.peek(key(5)), nullptr);  // the last frame's
+    EXPECT_EQ(cache.peek(key(4)), nullptr);
+    EXPECT_EQ(cache.committedBytes(), 200u);
+
+    // Once the next screen asks for its own, unused art made ahead is first to go; asked
+    // again, it is kept.
+    cache.releaseWarmed();
+    EXPECT_EQ(cache.committedBytes(), 100u);
+    cache.beginFrame();
+    cache.insert(key(7), sized(100));
+    EXPECT_EQ(cache.peek(key(0)), nullptr);
+    cache.insert(key(8), warmed(100));
+    cache.releaseWarmed();
+    EXPECT_TRUE(cache.keepWarmed(key(8)));
+    cache.beginFrame();
+    cache.insert(key(9), sized(100));
+    EXPECT_NE(cache.peek(key(8)), nullptr);
+
+    // What the screen drew in the last frame is worth more than art made ahead.
+    TextureCache tight(200);
+    tight.insert(key(0), warmed(100));
+    tight.beginFrame();
+    tight.insert(key(1), sized(100));
+    tight.beginFrame();
+    tight.insert(key(2), sized(100));
+    EXPECT_EQ(tight.peek(key(0)), nullptr);
+    EXPECT_NE(tight.peek(key(1)), nullptr);
+}
+
 TEST(TextureCache, SweepDropsEntriesWhoseSourceDiedAndIdleText) {
     TextureCache cache;
     auto owner = std::make_shared<int>(1);
