@@ -124,16 +124,17 @@ bool RasterPool::submit(const Key& key, const Request& request, bool urgent) {
         auto it = jobs_.find(key);
         if (it != jobs_.end()) {
             if (urgent && it->second.phase == Phase::Queued) {
+                it->second.urgent = true;
                 queue_.erase(std::find(queue_.begin(), queue_.end(), key));
                 queue_.push_front(key);
             }
+            if (urgent) wake_.notify_one();
             return true;
         }
-        // Rasters ahead of their use wait in memory: past the budget, warming stops.
-        if (!urgent && bytes_ + bytes > budget_) return false;
         Job job;
         job.key = key;
         job.request = request;
+        job.urgent = urgent;
         jobs_.emplace(key, std::move(job));
         bytes_ += bytes;
         if (urgent)
@@ -170,6 +171,7 @@ bool RasterPool::take(const Key& key, Raster& out) {
         // Needed now: run it here rather than wait for a worker to reach it.
         queue_.erase(std::find(queue_.begin(), queue_.end(), key));
         it->second.phase = Phase::Running;
+        held_ += bytesOf(it->second.request);
         Job copy = it->second;
         lock.unlock();
         SDL_Surface* surface = rasteriseNow(copy.request);
@@ -195,14 +197,17 @@ bool RasterPool::take(const Key& key, Raster& out) {
     if (it == jobs_.end()) return false;
     const Request& q = it->second.request;
     out = {it->second.surface, q.width, q.height, q.symbol, q.local};
-    bytes_ -= static_cast<std::size_t>(q.width) * q.height * 4;
+    bytes_ -= bytesOf(q);
+    held_ -= bytesOf(q);
     jobs_.erase(it);
+    lock.unlock();
+    wake_.notify_all();  // room for rasters held back by the budget
     return true;
 }
 
 std::vector<std::pair<RasterPool::Key, RasterPool::Raster>> RasterPool::takeFinished(
     std::size_t max) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
     std::vector<const Job*> done;
     for (const auto& [key, job] : jobs_)
         if (job.phase == Phase::Done) done.push_back(&job);
@@ -215,9 +220,13 @@ std::vector<std::pair<RasterPool::Key, RasterPool::Raster>> RasterPool::takeFini
         out.push_back({job->key, {job->surface, q.width, q.height, q.symbol, q.local}});
     }
     for (const auto& [key, raster] : out) {
-        bytes_ -= static_cast<std::size_t>(raster.width) * raster.height * 4;
+        const std::size_t bytes = static_cast<std::size_t>(raster.width) * raster.height * 4;
+        bytes_ -= bytes;
+        held_ -= bytes;
         jobs_.erase(key);
     }
+    lock.unlock();
+    if (!out.empty()) wake_.notify_all();
     return out;
 }
 
@@ -230,10 +239,31 @@ void RasterPool::clear() {
             continue;
         }
         if (it->second.surface) SDL_FreeSurface(it->second.surface);
-        bytes_ -=
-            static_cast<std::size_t>(it->second.request.width) * it->second.request.height * 4;
+        bytes_ -= bytesOf(it->second.request);
+        if (it->second.phase == Phase::Done) held_ -= bytesOf(it->second.request);
         it = jobs_.erase(it);
     }
+}
+
+void RasterPool::setBudget(std::size_t bytes) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        budget_ = bytes;
+    }
+    wake_.notify_all();
+}
+
+std::size_t RasterPool::bytesOf(const Request& r) {
+    return static_cast<std::size_t>(r.width) * r.height * 4;
+}
+
+bool RasterPool::mayStart() const {
+    // Rasters wait as pixels until they are taken: past the budget, only what a frame needs now
+    // is started (and always one, so a raster bigger than the budget still gets made).
+    if (queue_.empty()) return false;
+    auto it = jobs_.find(queue_.front());
+    if (it == jobs_.end() || it->second.urgent || held_ == 0) return true;
+    return held_ + bytesOf(it->second.request) <= budget_;
 }
 
 std::size_t RasterPool::pendingBytes() const {
@@ -244,7 +274,7 @@ std::size_t RasterPool::pendingBytes() const {
 void RasterPool::work() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [&] { return stopping_ || !queue_.empty() || !banded_.empty(); });
+        wake_.wait(lock, [&] { return stopping_ || mayStart() || !banded_.empty(); });
         if (!banded_.empty()) {
             // Bands of a raster someone is waiting for come before any new job.
             std::shared_ptr<Banded> b = banded_.front();
@@ -257,6 +287,7 @@ void RasterPool::work() {
         auto it = jobs_.find(key);
         if (it == jobs_.end()) continue;
         it->second.phase = Phase::Running;
+        held_ += bytesOf(it->second.request);
         const Request request = it->second.request;
         lock.unlock();
         SDL_Surface* surface = rasteriseNow(request);

@@ -50,8 +50,8 @@ class RasterPool {
     RasterPool& operator=(const RasterPool&) = delete;
 
     // Queues frame `frame` of the symbol at w x h pixels under `key`, unless that key is queued,
-    // running or finished already, or the rasters waiting to be taken already fill the budget.
-    // `urgent` puts it (or moves it) at the head of the queue.
+    // running or finished already. `urgent` puts it (or moves it) at the head of the queue and
+    // past the budget.
     bool submit(const Key& key, const Request& request, bool urgent = false);
     // The pixels of a request, made on the calling thread (nullptr when it does not rasterise).
     static SDL_Surface* rasterise(const Request& request);
@@ -74,7 +74,9 @@ class RasterPool {
 
     // Bytes of finished rasters not yet taken, and of queued and running jobs.
     std::size_t pendingBytes() const;
-    void setBudget(std::size_t bytes) { budget_ = bytes; }
+    // Rasters running and finished but not taken may hold this many bytes; a job that is not
+    // urgent waits in the queue, without pixels, until they are taken.
+    void setBudget(std::size_t bytes);
     unsigned threads() const { return static_cast<unsigned>(workers_.size()); }
 
   private:
@@ -85,6 +87,7 @@ class RasterPool {
         Phase phase = Phase::Queued;
         SDL_Surface* surface = nullptr;
         std::uint64_t order = 0;  // finishing order
+        bool urgent = false;
     };
     using Jobs = std::unordered_map<Key, Job, TextureCache::KeyHash>;
     // One big raster being drawn band by band into one surface.
@@ -98,6 +101,8 @@ class RasterPool {
     };
 
     void work();
+    bool mayStart() const;  // with the lock held
+    static std::size_t bytesOf(const Request& r);
     // Draws bands of `b` until none is left to hand out; called and returns with the lock held.
     void runBands(Banded& b, std::unique_lock<std::mutex>& lock);
     static bool drawBand(Banded& b, int band);
@@ -109,7 +114,8 @@ class RasterPool {
     std::deque<Key> queue_;
     std::deque<std::shared_ptr<Banded>> banded_;  // with bands left to hand out
     std::vector<std::thread> workers_;
-    std::size_t bytes_ = 0;
+    std::size_t bytes_ = 0;  // queued, running and finished
+    std::size_t held_ = 0;   // running and finished: pixels in memory
     std::size_t budget_ = 256u * 1024 * 1024;
     std::uint64_t finishedCount_ = 0;
     bool stopping_ = false;
