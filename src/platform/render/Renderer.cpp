@@ -113,6 +113,44 @@ std::uint64_t layoutStamp(const TextField& field) {
     return h;
 }
 
+// The part of a raster that is not fully transparent, with a clear texel around it so
+// filtering at its edge still fades into nothing; the whole raster when that spares little.
+// Overlays drawn on a full-screen canvas keep only their panels.
+SDL_Rect visibleBox(const SDL_Surface* s) {
+    const SDL_Rect whole{0, 0, s->w, s->h};
+    const Uint32 amask = s->format->Amask;
+    if (s->format->BytesPerPixel != 4 || amask == 0) return whole;
+    auto row = [s](int y) {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                               static_cast<std::size_t>(y) * s->pitch);
+    };
+    auto rowClear = [&](int y) {
+        const Uint32* p = row(y);
+        for (int x = 0; x < s->w; ++x)
+            if (p[x] & amask) return false;
+        return true;
+    };
+    int top = 0, bottom = s->h;
+    while (top < bottom && rowClear(top)) ++top;
+    if (top == bottom) return whole;  // nothing drawn: not worth a texture of its own shape
+    while (bottom > top && rowClear(bottom - 1)) --bottom;
+    int left = s->w, right = 0;
+    for (int y = top; y < bottom; ++y) {
+        const Uint32* p = row(y);
+        int x = 0;
+        while (x < left && !(p[x] & amask)) ++x;
+        left = std::min(left, x);
+        int r = s->w;
+        while (r > right && !(p[r - 1] & amask)) --r;
+        right = std::max(right, r);
+    }
+    const SDL_Rect box{std::max(0, left - 1), std::max(0, top - 1),
+                       std::min(s->w, right + 1) - std::max(0, left - 1),
+                       std::min(s->h, bottom + 1) - std::max(0, top - 1)};
+    if (static_cast<double>(box.w) * box.h > 0.8 * s->w * s->h) return whole;
+    return box;
+}
+
 }  // namespace
 
 double Renderer::bucketScale(double pixelScale, double objectScale) {
@@ -356,8 +394,29 @@ TextureCache::Entry& Renderer::storeFrame(const TextureCache::Key& key,
     e.draft = draft;
     e.warmed = warmed;
     e.local = local;
+    if (raster && raster->w == rw && raster->h == rh) {
+        const SDL_Rect box = visibleBox(raster);
+        if (box.w != rw || box.h != rh) {
+            // Only the drawn part becomes a texture; its box shrinks by whole texels.
+            const double kx = local.width / rw, ky = local.height / rh;
+            e.local = {local.x + box.x * kx, local.y + box.y * ky, box.w * kx, box.h * ky};
+            SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(
+                static_cast<Uint8*>(raster->pixels) +
+                    static_cast<std::size_t>(box.y) * raster->pitch +
+                    static_cast<std::size_t>(box.x) * 4,
+                box.w, box.h, 32, raster->pitch, raster->format->format);
+            if (part) {
+                e.texture = makeTexture(part, true);
+                SDL_FreeSurface(part);
+                rw = box.w;
+                rh = box.h;
+            } else {
+                e.local = local;
+            }
+        }
+    }
     if (raster) {
-        e.texture = makeTexture(raster, true);
+        if (!e.texture) e.texture = makeTexture(raster, true);
         SDL_FreeSurface(raster);
     }
     if (e.texture) {

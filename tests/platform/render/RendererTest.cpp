@@ -266,6 +266,43 @@ TEST_F(RendererTest, DrawingsFarBiggerThanTheScreenAreRasterisedOnlyWhereTheySho
     stage.removeChildren();
 }
 
+TEST_F(RendererTest, FullScreenArtIsKeptNoBiggerThanWhatItShows) {
+    // A backdrop bleeding a little past the screen, and an overlay drawn on a full-screen
+    // canvas around one small panel: each keeps a texture of what is seen, no more, and the
+    // pixels land where they did.
+    auto svg = [](const std::string& body) {
+        return std::string(
+                   "<svg xmlns='http://www.w3.org/2000/svg' width='700' height='1020' "
+                   "viewBox='0 0 700 1020'>") +
+               body + "</svg>";
+    };
+    plat::Symbol backdrop;
+    backdrop.name = "backdrop";
+    backdrop.width = 700;
+    backdrop.height = 1020;
+    backdrop.originX = 30;
+    backdrop.originY = 30;
+    backdrop.svg = {svg("<rect width=\"700\" height=\"1020\" fill=\"#00ff00\"/>")};
+    lib.add(backdrop);
+    plat::Symbol overlay = backdrop;
+    overlay.name = "overlay";
+    overlay.svg = {svg("<rect x=\"330\" y=\"430\" width=\"100\" height=\"60\" fill=\"#ff0000\"/>")};
+    lib.add(overlay);
+
+    add("backdrop", 0, 0);
+    EXPECT_EQ(px(0, 0).g, 255);
+    EXPECT_EQ(px(639, 959).g, 255);
+    const std::size_t backdropBytes = renderer->cache().bytes();
+    EXPECT_LE(backdropBytes, 656u * 976 * 4);  // the screen, in 16-pixel steps
+    add("overlay", 0, 0);
+    EXPECT_EQ(px(310, 410).r, 255);  // (300, 400) on stage is (330, 430) in the drawing
+    EXPECT_EQ(px(398, 458).r, 255);
+    EXPECT_EQ(px(298, 410).r, 0);
+    EXPECT_EQ(px(402, 410).r, 0);
+    EXPECT_LE(renderer->cache().bytes() - backdropBytes, 102u * 62 * 4);
+    stage.removeChildren();
+}
+
 TEST_F(RendererTest, WarmedFramesAreNotRasterisedAgainOnScreen) {
     renderer->warm(lib.find("red"), 1, 1.0);
     EXPECT_EQ(renderer->stats().frameRasters, 1u);
