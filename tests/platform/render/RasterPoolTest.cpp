@@ -106,4 +106,24 @@ TEST(RasterPool, BigJobsTakenWhileWorkersShareThemOutAllArrive) {
     SDL_FreeSurface(expected);
 }
 
+TEST(RasterPool, RequestsPastTheBudgetWaitInTheQueueInsteadOfBeingTurnedAway) {
+    RasterPool pool(1);
+    const auto drawing = busyDrawing();
+    const RasterPool::Request q{drawing, 1, 200, 300, {}, {}};
+    pool.setBudget(200u * 300 * 4);  // room for one finished raster
+    std::vector<RasterPool::Key> keys;
+    for (int i = 0; i < 3; ++i) {
+        keys.push_back({plat::TextureCache::Kind::Frame, drawing.get(), std::uint64_t(i), 0});
+        EXPECT_TRUE(pool.submit(keys.back(), q));
+        EXPECT_TRUE(pool.known(keys.back()));
+    }
+    for (const auto& key : keys) {
+        RasterPool::Raster r;
+        ASSERT_TRUE(pool.take(key, r));
+        EXPECT_NE(r.surface, nullptr);
+        SDL_FreeSurface(r.surface);
+    }
+    EXPECT_EQ(pool.pendingBytes(), 0u);
+}
+
 }  // namespace
