@@ -34,8 +34,9 @@ constexpr double kMaxTexturePixels = 12.0 * 1024 * 1024;
 constexpr double kMaxObjectScale = 4.0;
 constexpr double kMinObjectScale = 1.0 / 64;
 constexpr int kMaxTextPixelSize = 400;
-// Frames above this many pixels get a half-resolution draft first when drafts are allowed.
-constexpr double kDraftPixels = 1.5 * 1024 * 1024;
+// Frames above this many pixels get a half-resolution draft first when drafts are allowed: a
+// quarter of the work, so a screen full of new art shows at once and sharpens a few frames on.
+constexpr double kDraftPixels = 256.0 * 1024;
 // The longest side of a rasterised frame; the same for every renderer, so rasters made before a
 // renderer exists (or for another one) have the keys it will look for.
 constexpr double kMaxFrameSide = 4096;
@@ -442,10 +443,13 @@ const TextureCache::Entry* Renderer::frameEntry(const std::shared_ptr<const Symb
     if (TextureCache::Entry* e = cache_->find(key)) {
         if (!e->owner.expired() && !e->draft) return e;
         if (!e->owner.expired() && pool_) {
-            // A draft stands until its worker has the full raster; then it is swapped in.
-            if (draftsAllowed_ && !pool_->finished(key) && pool_->known(key)) return e;
+            // A draft stands until its worker has the full raster; then it is swapped in, one
+            // a frame so a screen's refinements spread their uploads.
+            if (draftsAllowed_ && pool_->known(key) && (!pool_->finished(key) || refinedThisFrame_))
+                return e;
             if (pool_->take(key, r)) {
                 ++stats_.uploads;
+                refinedThisFrame_ = true;
                 return &storeFrame(key, symbol, p.local, r.surface, r.width, r.height, false);
             }
         }
@@ -479,9 +483,10 @@ const TextureCache::Entry* Renderer::frameEntry(const std::shared_ptr<const Symb
 
 void Renderer::rasteriseMissing(const Stage& stage, const Matrix& root) {
     // The frames this render will need and nothing holds yet, found the way drawing walks the
-    // tree. Big ones are left to drafts; the rest go to the workers at the head of the queue
-    // and are taken back together (this thread works through the queue too), so a screen with
-    // many new parts costs a fraction of rasterising them one by one.
+    // tree. They go to the workers at the head of the queue and are taken back together (this
+    // thread works through the queue too), so a screen with many new parts costs a fraction of
+    // rasterising them one by one. A big one is taken as its draft, its full raster left to a
+    // worker.
     std::vector<std::pair<std::shared_ptr<const Symbol>, FramePlan>> missing;
     const double ps = pixelScale_ > 0 ? pixelScale_ * outputScale_ : 1.0;
     auto visit = [&](auto& self, const DisplayObject& o, const Matrix& parent,
@@ -494,13 +499,28 @@ void Renderer::rasteriseMissing(const Stage& stage, const Matrix& root) {
             const Symbol& sym = clip->symbol();
             FramePlan p;
             if (sym.drawsFrame(clip->currentFrame()) &&
-                planFrame(sym, clip->currentFrame(), m, ps, outW_, outH_, p) &&
-                !(draftsAllowed_ && p.big)) {
-                TextureCache::Entry* e = cache_->find(p.key);
-                if (!e || e->owner.expired() || e->draft) {
-                    if (pool_->submit(
-                            p.key, {clip->symbolPtr(), p.frame, p.width, p.height, p.crop, p.local},
-                            true))
+                planFrame(sym, clip->currentFrame(), m, ps, outW_, outH_, p)) {
+                const TextureCache::Entry* e = cache_->peek(p.key);
+                const bool stale = e && e->owner.expired();
+                const RasterPool::Request whole{clip->symbolPtr(), p.frame, p.width,
+                                                p.height,          p.crop,  p.local};
+                if (draftsAllowed_ && p.big) {
+                    if ((!e || stale) && pool_->finished(p.key)) {
+                        missing.emplace_back(clip->symbolPtr(), p);  // made ahead: take it
+                    } else if (!e || stale) {
+                        pool_->submit(p.key, whole, true);
+                        FramePlan draft = p;
+                        draft.key.kind = TextureCache::Kind::Draft;
+                        draft.width = std::max(1, p.width / 2);
+                        draft.height = std::max(1, p.height / 2);
+                        RasterPool::Request half = whole;
+                        half.width = draft.width;
+                        half.height = draft.height;
+                        if (pool_->submit(draft.key, half, true))
+                            missing.emplace_back(clip->symbolPtr(), draft);
+                    }
+                } else if (!e || stale || e->draft) {
+                    if (pool_->submit(p.key, whole, true))
                         missing.emplace_back(clip->symbolPtr(), p);
                 }
             }
@@ -515,7 +535,10 @@ void Renderer::rasteriseMissing(const Stage& stage, const Matrix& root) {
         RasterPool::Raster r;
         if (!pool_->take(p.key, r)) continue;
         ++stats_.frameRasters;
-        storeFrame(p.key, symbol, p.local, r.surface, r.width, r.height, false);
+        const bool draft = p.key.kind == TextureCache::Kind::Draft;
+        TextureCache::Key key = p.key;
+        key.kind = TextureCache::Kind::Frame;
+        storeFrame(key, symbol, p.local, r.surface, r.width, r.height, draft);
     }
 }
 

@@ -234,6 +234,35 @@ TEST_F(RendererTest, BigFramesShowADraftFirstAndAreRefinedOnceScreenshotsNever) 
     stage.removeChildren();
 }
 
+TEST_F(RendererTest, WithWorkersANewScreenShowsDraftsOfItsBigFramesAndSharpensLater) {
+    // A screen of new art in a window: its big frames come as half-size drafts, made with its
+    // small ones on the workers in the same frame; the full rasters follow a few frames on.
+    RasterPool pool(2);
+    renderer->setRasterPool(&pool);
+    renderer->setDraftsAllowed(true);
+    rendertest::addRect(lib, "panelA", 600, 600, "#00ff00");
+    rendertest::addRect(lib, "panelB", 600, 500, "#0000ff");
+    add("panelA", 0, 0);
+    add("panelB", 0, 410);
+    add("red", 300, 930);
+    renderer->render(stage);
+    EXPECT_EQ(renderer->stats().frameRasters, 3u);
+    EXPECT_EQ(renderer->stats().uploads, 0u);
+    EXPECT_EQ(pixelAt(renderer->surface(), 300, 300).g, 255);
+    EXPECT_EQ(pixelAt(renderer->surface(), 300, 800).b, 255);
+    EXPECT_EQ(pixelAt(renderer->surface(), 310, 935).r, 255);
+    for (int i = 0; i < 200 && renderer->stats().uploads < 2; ++i) {
+        SDL_Delay(2);
+        renderer->render(stage);
+    }
+    EXPECT_EQ(renderer->stats().uploads, 2u);
+    EXPECT_EQ(renderer->stats().frameRasters, 3u);  // the full ones came from the workers
+    EXPECT_EQ(pixelAt(renderer->surface(), 599, 200).g, 255);
+    EXPECT_EQ(pixelAt(renderer->surface(), 599, 909).b, 255);
+    stage.removeChildren();
+    renderer->setRasterPool(nullptr);
+}
+
 // Art that bleeds far past the screen is rasterised only where the screen shows it, and still
 // lands where it belongs: a mark inside the visible part shows at its place, at any offset.
 TEST_F(RendererTest, DrawingsFarBiggerThanTheScreenAreRasterisedOnlyWhereTheyShow) {
