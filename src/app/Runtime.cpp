@@ -85,6 +85,17 @@ void keepBigBuffersReturnable() {
 #endif
 }
 
+// Parsing and rasterising drawings leaves free pages scattered through the arenas, which glibc
+// keeps unless asked; a second's frames apart, asking costs a couple of milliseconds.
+void returnFreePages(std::uint64_t presented) {
+#ifdef __GLIBC__
+    constexpr std::uint64_t kEvery = 25;
+    if (presented % kEvery == 0) malloc_trim(0);
+#else
+    (void)presented;
+#endif
+}
+
 // The library is parsed once per process; every run in a test binary shares it.
 void loadLibraries(plat::SoundLibrary& sounds) {
     static bool loaded = false;
@@ -138,6 +149,7 @@ struct Runtime::Impl {
     std::int64_t clockBase = 0;
     bool sdlVideo = false;
     bool firstFramePresented = false;
+    std::uint64_t presented = 0;
     plat::DesktopLinkService* desktopLinks = nullptr;  // set when the desktop services run
     std::unique_ptr<AlertPanel> alertPanel;            // windowed runs of the desktop services
 
@@ -354,9 +366,10 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
     if (m.window) {
         m.rasters = std::make_unique<plat::RasterPool>();
         // Finished rasters wait as pixels until the render thread uploads them, beside the
-        // textures they become: a few screens' worth keeps both copies within a phone's memory.
+        // textures they become: two screens' worth keeps the workers busy while a screen is
+        // shown and both copies within a phone's memory.
         m.rasters->setBudget(
-            static_cast<std::size_t>(m.stage.screenWidth() * m.stage.screenHeight() * 4 * 4));
+            static_cast<std::size_t>(m.stage.screenWidth() * m.stage.screenHeight() * 4 * 2));
     }
     m.main = std::make_unique<Main>(m.platform);
 }
@@ -519,6 +532,7 @@ void Runtime::present() {
     static const bool report = std::getenv("TARROWBY_REPORT_FIRST_FRAME") != nullptr;
     if (report && !impl_->firstFramePresented) std::fputs("first frame presented\n", stderr);
     impl_->firstFramePresented = true;
+    returnFreePages(++impl_->presented);
 }
 
 nlohmann::json Runtime::find(const std::string& name) {

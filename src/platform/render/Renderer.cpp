@@ -195,10 +195,10 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
-    // Room for about six full screens of pixels: the screen shown with the frames of its
+    // Room for about five full screens of pixels: the screen shown with the frames of its
     // animations, and what comes next.
     cache_->setBudget(
-        std::max<std::size_t>(24u * 1024 * 1024, static_cast<std::size_t>(outW_) * outH_ * 4 * 6));
+        std::max<std::size_t>(24u * 1024 * 1024, static_cast<std::size_t>(outW_) * outH_ * 4 * 5));
 }
 
 Renderer::~Renderer() {
