@@ -205,6 +205,14 @@ bool RasterPool::take(const Key& key, Raster& out) {
     return true;
 }
 
+std::size_t RasterPool::nextFinishedBytes() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const Job* oldest = nullptr;
+    for (const auto& [key, job] : jobs_)
+        if (job.phase == Phase::Done && (!oldest || job.order < oldest->order)) oldest = &job;
+    return oldest ? bytesOf(oldest->request) : 0;
+}
+
 std::vector<std::pair<RasterPool::Key, RasterPool::Raster>> RasterPool::takeFinished(
     std::size_t max) {
     std::unique_lock<std::mutex> lock(mutex_);

@@ -67,6 +67,9 @@ class RasterPool {
     // The raster of a key, handed over to the caller (who frees the surface). A queued job is
     // run on the calling thread at once; a running one is waited for. false when unknown.
     bool take(const Key& key, Raster& out);
+    // The size in bytes of the oldest finished raster, the next takeFinished hands over; 0 when
+    // none is finished.
+    std::size_t nextFinishedBytes() const;
     // Finished rasters, oldest first, at most `max` of them, handed over to the caller.
     std::vector<std::pair<Key, Raster>> takeFinished(std::size_t max);
     // Drops every queued job and finished raster; running jobs finish and wait to be taken.

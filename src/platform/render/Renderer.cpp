@@ -226,8 +226,9 @@ double Renderer::currentPixelScale() const {
 
 void Renderer::render(const Stage& stage) {
     cache_->beginFrame();
-    uploadFinished();
     refinedThisFrame_ = false;
+    uploadMs_ = 0;
+    uploadFinished();
     stats_.draws = 0;
     pixelScale_ = stage.pixelScale();
     SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
@@ -389,6 +390,8 @@ TextureCache::Entry& Renderer::storeFrame(const TextureCache::Key& key,
                                           const std::shared_ptr<const Symbol>& symbol,
                                           const Rect& local, SDL_Surface* raster, int rw, int rh,
                                           bool draft, bool warmed) {
+    using clock = std::chrono::steady_clock;
+    const auto start = clock::now();
     TextureCache::Entry e;
     e.owner = symbol;
     e.hasOwner = true;
@@ -420,6 +423,13 @@ TextureCache::Entry& Renderer::storeFrame(const TextureCache::Key& key,
         if (!e.texture) e.texture = makeTexture(raster, true);
         SDL_FreeSurface(raster);
     }
+    const double ms = std::chrono::duration<double, std::milli>(clock::now() - start).count();
+    uploadMs_ += ms;
+    if (e.texture && rw * rh >= 64 * 1024) {
+        // What uploads cost here, learnt as they happen, for planning the next ones.
+        const double mb = static_cast<double>(rw) * rh * 4 / 1048576.0;
+        uploadMsPerMb_ = 0.8 * uploadMsPerMb_ + 0.2 * (ms / mb);
+    }
     if (e.texture) {
         e.width = rw;
         e.height = rh;
@@ -445,7 +455,9 @@ const TextureCache::Entry* Renderer::frameEntry(const std::shared_ptr<const Symb
         if (!e->owner.expired() && pool_) {
             // A draft stands until its worker has the full raster; then it is swapped in, one
             // a frame so a screen's refinements spread their uploads.
-            if (draftsAllowed_ && pool_->known(key) && (!pool_->finished(key) || refinedThisFrame_))
+            if (draftsAllowed_ && pool_->known(key) &&
+                (!pool_->finished(key) || refinedThisFrame_ ||
+                 !uploadFits(static_cast<std::size_t>(p.width) * p.height * 4)))
                 return e;
             if (pool_->take(key, r)) {
                 ++stats_.uploads;
@@ -542,11 +554,19 @@ void Renderer::rasteriseMissing(const Stage& stage, const Matrix& root) {
     }
 }
 
+bool Renderer::uploadFits(std::size_t bytes) const {
+    // Textures made ahead of their use, and full rasters replacing drafts, take a few
+    // milliseconds of a frame: one at least, more while their expected cost fits.
+    constexpr double kUploadBudgetMs = 6;
+    return uploadMs_ == 0 ||
+           uploadMs_ + uploadMsPerMb_ * static_cast<double>(bytes) / 1048576.0 <= kUploadBudgetMs;
+}
+
 void Renderer::uploadFinished() {
     if (!pool_) return;
-    using clock = std::chrono::steady_clock;
-    const auto until = clock::now() + std::chrono::milliseconds(6);
-    while (clock::now() < until) {
+    for (;;) {
+        const std::size_t next = pool_->nextFinishedBytes();
+        if (next == 0 || !uploadFits(next)) return;
         auto done = pool_->takeFinished(1);
         if (done.empty()) return;
         auto& [key, r] = done.front();

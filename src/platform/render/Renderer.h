@@ -160,6 +160,11 @@ class Renderer {
     std::vector<std::pair<std::shared_ptr<const Symbol>, FramePlan>> warmQueue_;
     bool draftsAllowed_ = false;
     bool refinedThisFrame_ = false;
+    // Time spent making textures in this render, and what a megabyte has been costing.
+    double uploadMs_ = 0;
+    double uploadMsPerMb_ = 1.5;
+    // Whether a texture of this many bytes that could wait still fits this render's uploads.
+    bool uploadFits(std::size_t bytes) const;
 };
 
 }  // namespace plat
