@@ -117,6 +117,36 @@ plat::Clip* TarrowbyAndroid_StateMap::entryStars(int k) const {
     return minigame_data[static_cast<std::size_t>(k)]->stars.get();
 }
 
+// Every entry as the stored progress has it: locked, open with its stars, the bonus game's
+// unlock button. Entries being revealed are left to the reveal.
+void TarrowbyAndroid_StateMap::showProgress() {
+    for (int k = 0; k < Data::MAP_TOTAL; ++k) {
+        Map_MiniGame& e = *minigame_data[static_cast<std::size_t>(k)];
+        plat::Clip* point = minigame_mapPoints[static_cast<std::size_t>(k)];
+        const int lock = Data::achievement_map_lock[static_cast<std::size_t>(k)];
+        if (lock == 0) {
+            e.mc->gotoAndStop(1);
+            e.stars->visible = false;
+            if (point) point->gotoAndStop(1);
+        } else if (lock == 2) {
+            e.mc->gotoAndStop(REVEAL_FRAME_OPEN);
+            if (e.isShowStars) {
+                e.stars->visible = true;
+                e.stars->gotoAndStop(Data::achievement_map_stars[static_cast<std::size_t>(k)] + 1);
+            }
+            if (point) point->gotoAndStop(REVEAL_FRAME_OPEN);
+        }
+    }
+    const bool bonusLocked = Data::achievement_map_lock[5] == 0;
+    if (bonusLocked && !buttonUnlock_isShown) {
+        displayContainer.addChild(buttonUnlock.get());
+        buttonUnlock_isShown = true;
+    } else if (!bonusLocked && buttonUnlock_isShown) {
+        displayContainer.removeChild(buttonUnlock.get());
+        buttonUnlock_isShown = false;
+    }
+}
+
 void TarrowbyAndroid_StateMap::onEnter() {
     StateBase::onEnter();
     buttonSound->gotoAndStop(Data::sound_isPlaying ? 1 : 2);
@@ -135,33 +165,8 @@ void TarrowbyAndroid_StateMap::onEnter() {
     for (auto& fx : effects_mc) effects_container.removeChild(fx.get());
     effects_mc.clear();
 
-    for (int k = 0; k < Data::MAP_TOTAL; ++k) {
-        Map_MiniGame& e = *minigame_data[static_cast<std::size_t>(k)];
-        plat::Clip* point = minigame_mapPoints[static_cast<std::size_t>(k)];
-        const int lock = Data::achievement_map_lock[static_cast<std::size_t>(k)];
-        if (lock == 0) {
-            e.mc->gotoAndStop(1);
-            e.stars->visible = false;
-            if (point) point->gotoAndStop(1);
-        } else if (lock == 2) {
-            e.mc->gotoAndStop(REVEAL_FRAME_OPEN);
-            if (e.isShowStars) {
-                e.stars->visible = true;
-                e.stars->gotoAndStop(Data::achievement_map_stars[static_cast<std::size_t>(k)] + 1);
-            }
-            if (point) point->gotoAndStop(REVEAL_FRAME_OPEN);
-        }
-    }
+    showProgress();
     reveals_start();
-
-    const bool bonusLocked = Data::achievement_map_lock[5] == 0;
-    if (bonusLocked && !buttonUnlock_isShown) {
-        displayContainer.addChild(buttonUnlock.get());
-        buttonUnlock_isShown = true;
-    } else if (!bonusLocked && buttonUnlock_isShown) {
-        displayContainer.removeChild(buttonUnlock.get());
-        buttonUnlock_isShown = false;
-    }
 
     ingamestate = WINDOW_NONE;
     if (Data::rating_open) {

@@ -36,6 +36,9 @@ class TarrowbyAndroid_StateMap : public StateBase {
     void resume(const plat::AppEvent& e) override;
     const char* className() const override { return "TarrowbyAndroid_StateMap"; }
 
+    // Sets the entries' frames from the stored progress; done on entry, and before the map's
+    // art is warmed, so what is warmed is what will show.
+    void showProgress();
     void effect_add(int x, int y);
     void sound_sfx_honking_play();
 

@@ -77,8 +77,11 @@ MiniGameBase* TarrowbyAndroid_OfficeResult::minigame() {
 void TarrowbyAndroid_OfficeResult::onEnter() {
     StateBase::onEnter();
     // The map (Home, Next) comes next: its art is rasterised while the result shows.
-    if (const plat::Platform& p = Main::platform(); p.warmTree && Screens::map())
-        p.warmTree(Screens::map()->displayContainer);
+    if (const plat::Platform& p = Main::platform();
+        p.warmTree && Main::game && Main::game->state_map) {
+        Main::game->state_map->showProgress();
+        p.warmTree(Main::game->state_map->displayContainer);
+    }
     if (plat::TextField* score = bg->childText("textyourscoreis"))
         score->setText(std::to_string(Data::ingame_score));
 
