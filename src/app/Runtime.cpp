@@ -366,10 +366,10 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
     if (m.window) {
         m.rasters = std::make_unique<plat::RasterPool>();
         // Finished rasters wait as pixels until the render thread uploads them, beside the
-        // textures they become: two screens' worth keeps the workers busy while a screen is
-        // shown and both copies within a phone's memory.
+        // textures they become: a screen's worth keeps the workers busy while a screen is shown
+        // and both copies within a phone's memory.
         m.rasters->setBudget(
-            static_cast<std::size_t>(m.stage.screenWidth() * m.stage.screenHeight() * 4 * 2));
+            static_cast<std::size_t>(m.stage.screenWidth() * m.stage.screenHeight() * 4 * 1));
     }
     m.main = std::make_unique<Main>(m.platform);
 }
