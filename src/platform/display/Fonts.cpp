@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <utility>
@@ -18,11 +19,16 @@ struct FontState {
     std::string dir = TARROWBY_ASSET_DIR "/fonts";
     bool initTried = false;
     bool initOk = false;
-    std::map<std::pair<std::string, int>, TTF_Font*> faces;
+    struct Open {
+        TTF_Font* font = nullptr;
+        std::uint64_t lastUse = 0;
+    };
+    std::map<std::pair<std::string, int>, Open> faces;
+    std::uint64_t uses = 0;
     std::set<std::pair<std::string, int>> failed;  // reported once, not retried every layout
     // Faces close at exit, so leak checkers see a clean process.
     ~FontState() {
-        for (auto& [key, f] : faces) TTF_CloseFont(f);
+        for (auto& [key, f] : faces) TTF_CloseFont(f.font);
         if (initOk) TTF_Quit();
     }
 };
@@ -59,8 +65,20 @@ void* Fonts::face(const std::string& faceName, int pixelSize) {
     if (!s.initOk) return nullptr;
     pixelSize = std::max(1, pixelSize);
     auto key = std::make_pair(faceName, pixelSize);
-    if (auto it = s.faces.find(key); it != s.faces.end()) return it->second;
+    if (auto it = s.faces.find(key); it != s.faces.end()) {
+        it->second.lastUse = ++s.uses;
+        return it->second.font;
+    }
     if (s.failed.count(key)) return nullptr;
+    if (s.faces.size() >= kMaxOpenFaces) {
+        // Each open face keeps its glyphs; text already drawn is a texture, so the face used
+        // longest ago goes, and is opened again if a text at its size changes.
+        auto oldest = s.faces.begin();
+        for (auto it = s.faces.begin(); it != s.faces.end(); ++it)
+            if (it->second.lastUse < oldest->second.lastUse) oldest = it;
+        TTF_CloseFont(oldest->second.font);
+        s.faces.erase(oldest);
+    }
     std::string path = s.dir + "/" + faceName + ".ttf";
     TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
     if (!f) {
@@ -68,14 +86,18 @@ void* Fonts::face(const std::string& faceName, int pixelSize) {
         s.failed.insert(key);
         return nullptr;
     }
-    s.faces[key] = f;
+    s.faces[key] = {f, ++s.uses};
     return f;
+}
+
+std::size_t Fonts::openFaces() {
+    return state().faces.size();
 }
 
 void Fonts::closeAll() {
     FontState& s = state();
     if (s.initOk) {
-        for (auto& [key, f] : s.faces) TTF_CloseFont(f);
+        for (auto& [key, f] : s.faces) TTF_CloseFont(f.font);
     }
     s.faces.clear();
     s.failed.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,11 @@ class Fonts {
     static std::vector<double> advances(const TextFormat& f, const std::string& utf8Line,
                                         double* totalWidth = nullptr);
     // An opened face at an integer pixel size, for the renderer (TTF_Font*); nullptr on failure.
+    // It stays open until a later call opens more than kMaxOpenFaces: use it before asking for
+    // another.
     static void* face(const std::string& faceName, int pixelSize);
+    static constexpr std::size_t kMaxOpenFaces = 12;
+    static std::size_t openFaces();
     // Closes every face (at shutdown).
     static void closeAll();
 };

@@ -22,6 +22,15 @@ TEST(TextFieldTest, FontsAreFound) {
     EXPECT_LT(m.lineSkip, 30);
 }
 
+TEST(TextFieldTest, FacesAtManySizesStayFewAndTheOldestReopensWithTheSameMetrics) {
+    // A screen's texts at every scale bucket would each keep a face and its glyphs open.
+    const double first = Fonts::lineMetrics(format(11)).lineSkip;
+    for (int size = 12; size < 12 + 3 * static_cast<int>(Fonts::kMaxOpenFaces); ++size)
+        ASSERT_NE(Fonts::face("DejaVuSans-Bold", size), nullptr);
+    EXPECT_LE(Fonts::openFaces(), Fonts::kMaxOpenFaces);
+    EXPECT_DOUBLE_EQ(Fonts::lineMetrics(format(11)).lineSkip, first);
+}
+
 TEST(TextFieldTest, LineFeedsBreakLines) {
     TextField t;
     t.setFormat(format());
