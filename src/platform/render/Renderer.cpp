@@ -192,6 +192,11 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
         int side = std::min(info.max_texture_width > 0 ? info.max_texture_width : 8192,
                             info.max_texture_height > 0 ? info.max_texture_height : 8192);
         maxTextureSide_ = std::min(side, 8192);
+        // A window's accelerated renderer that takes the rasteriser's byte order gets it
+        // unchanged; headless composition keeps one format for every texture.
+        if (!surface_ && (info.flags & SDL_RENDERER_ACCELERATED))
+            for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+                if (info.texture_formats[i] == SDL_PIXELFORMAT_ABGR8888) rastersAsTheyCome_ = true;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
@@ -310,7 +315,11 @@ double Renderer::cappedScale(double ts, double width, double height) {
 SDL_Texture* Renderer::makeTexture(SDL_Surface* surface, bool scratch) {
     if (!surface) return nullptr;
     SDL_Surface* converted = surface;
-    if (scratch && surface->format->format == SDL_PIXELFORMAT_ABGR8888) {
+    Uint32 format = kTextureFormat;
+    if (rastersAsTheyCome_ && surface->format->format == SDL_PIXELFORMAT_ABGR8888) {
+        // The GPU takes the rasteriser's byte order as it is: no pass over the pixels.
+        format = SDL_PIXELFORMAT_ABGR8888;
+    } else if (scratch && surface->format->format == SDL_PIXELFORMAT_ABGR8888) {
         // Swapping red and blue in place spares a second full-size copy of a big frame.
         for (int y = 0; y < surface->h; ++y) {
             auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
@@ -324,8 +333,8 @@ SDL_Texture* Renderer::makeTexture(SDL_Surface* surface, bool scratch) {
         converted = SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0);
         if (!converted) return nullptr;
     }
-    SDL_Texture* t = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC,
-                                       converted->w, converted->h);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, converted->w, converted->h);
     if (t) {
         SDL_UpdateTexture(t, nullptr, converted->pixels, converted->pitch);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

@@ -159,6 +159,7 @@ class Renderer {
     // cache still counts the screen it leaves as drawn.
     std::vector<std::pair<std::shared_ptr<const Symbol>, FramePlan>> warmQueue_;
     bool draftsAllowed_ = false;
+    bool rastersAsTheyCome_ = false;  // textures may be made in the rasteriser's byte order
     bool refinedThisFrame_ = false;
     // Time spent making textures in this render, and what a megabyte has been costing.
     double uploadMs_ = 0;
