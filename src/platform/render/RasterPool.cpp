@@ -84,6 +84,13 @@ void RasterPool::runBands(Banded& b, std::unique_lock<std::mutex>& lock) {
     }
 }
 
+bool RasterPool::helpWithBands(std::unique_lock<std::mutex>& lock) {
+    if (banded_.empty()) return false;
+    std::shared_ptr<Banded> b = banded_.front();  // kept alive while its bands are drawn
+    runBands(*b, lock);
+    return true;
+}
+
 bool RasterPool::drawBand(Banded& b, int band) {
     // Rows [y0, y1) of the raster are the same strip of the drawing, cut out by its view box,
     // so the pixel grid of every band lines up with the whole raster's.
@@ -117,7 +124,7 @@ bool RasterPool::drawBand(Banded& b, int band) {
 
 bool RasterPool::submit(const Key& key, const Request& request, bool urgent) {
     if (!request.symbol || request.width <= 0 || request.height <= 0) return false;
-    const std::size_t bytes = static_cast<std::size_t>(request.width) * request.height * 4;
+    const std::size_t bytes = bytesOf(request);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (stopping_) return false;
@@ -186,11 +193,7 @@ bool RasterPool::take(const Key& key, Raster& out) {
         return j == jobs_.end() || j->second.phase == Phase::Done;
     };
     while (!done()) {
-        if (!banded_.empty()) {
-            std::shared_ptr<Banded> b = banded_.front();
-            runBands(*b, lock);
-            continue;
-        }
+        if (helpWithBands(lock)) continue;
         done_.wait(lock, [&] { return done() || !banded_.empty(); });
     }
     it = jobs_.find(key);
@@ -226,13 +229,10 @@ std::vector<std::pair<RasterPool::Key, RasterPool::Raster>> RasterPool::takeFini
     for (const Job* job : done) {
         const Request& q = job->request;
         out.push_back({job->key, {job->surface, q.width, q.height, q.symbol, q.local}});
+        bytes_ -= bytesOf(q);
+        held_ -= bytesOf(q);
     }
-    for (const auto& [key, raster] : out) {
-        const std::size_t bytes = static_cast<std::size_t>(raster.width) * raster.height * 4;
-        bytes_ -= bytes;
-        held_ -= bytes;
-        jobs_.erase(key);
-    }
+    for (const auto& [key, raster] : out) jobs_.erase(key);
     lock.unlock();
     if (!out.empty()) wake_.notify_all();
     return out;
@@ -283,12 +283,8 @@ void RasterPool::work() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         wake_.wait(lock, [&] { return stopping_ || mayStart() || !banded_.empty(); });
-        if (!banded_.empty()) {
-            // Bands of a raster someone is waiting for come before any new job.
-            std::shared_ptr<Banded> b = banded_.front();
-            runBands(*b, lock);
-            continue;
-        }
+        // Bands of a raster someone is waiting for come before any new job.
+        if (helpWithBands(lock)) continue;
         if (stopping_) return;
         const Key key = queue_.front();
         queue_.pop_front();

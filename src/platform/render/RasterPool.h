@@ -108,6 +108,8 @@ class RasterPool {
     static std::size_t bytesOf(const Request& r);
     // Draws bands of `b` until none is left to hand out; called and returns with the lock held.
     void runBands(Banded& b, std::unique_lock<std::mutex>& lock);
+    // Draws bands of the first raster being shared out, if any; with the lock held.
+    bool helpWithBands(std::unique_lock<std::mutex>& lock);
     static bool drawBand(Banded& b, int band);
 
     mutable std::mutex mutex_;

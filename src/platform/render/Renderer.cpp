@@ -152,6 +152,12 @@ SDL_Rect visibleBox(const SDL_Surface* s) {
     return box;
 }
 
+// What the pool is asked to rasterise for a frame's plan.
+template <typename Plan>
+RasterPool::Request requestOf(const std::shared_ptr<const Symbol>& symbol, const Plan& p) {
+    return {symbol, p.frame, p.width, p.height, p.crop, p.local};
+}
+
 }  // namespace
 
 double Renderer::bucketScale(double pixelScale, double objectScale) {
@@ -478,15 +484,14 @@ const TextureCache::Entry* Renderer::frameEntry(const std::shared_ptr<const Symb
         if (!e->owner.expired() && !refining) return e;
         if (refining && draftsAllowed_) refinedThisFrame_ = true;
     }
-    const int hw = std::max(1, p.width / 2), hh = std::max(1, p.height / 2);
+    const FramePlan half = p.draft();
+    const int hw = half.width, hh = half.height;
     if (pool_ && !refining) {
         if (draftsAllowed_ && p.big && !pool_->finished(key) && !pool_->running(key)) {
             // Not ready: the worker makes the full raster while a quick draft stands in, made
             // ahead too where warming asked for one.
-            pool_->submit(key, {symbol, p.frame, p.width, p.height, p.crop, p.local}, true);
-            TextureCache::Key draftKey = key;
-            draftKey.kind = TextureCache::Kind::Draft;
-            if (pool_->take(draftKey, r)) {
+            pool_->submit(key, requestOf(symbol, p), true);
+            if (pool_->take(half.key, r)) {
                 ++stats_.uploads;
                 return &storeFrame(key, symbol, p.local, r.surface, r.width, r.height, true);
             }
@@ -522,27 +527,20 @@ void Renderer::rasteriseMissing(const Stage& stage, const Matrix& root) {
             if (sym.drawsFrame(clip->currentFrame()) &&
                 planFrame(sym, clip->currentFrame(), m, ps, outW_, outH_, p)) {
                 const TextureCache::Entry* e = cache_->peek(p.key);
-                const bool stale = e && e->owner.expired();
-                const RasterPool::Request whole{clip->symbolPtr(), p.frame, p.width,
-                                                p.height,          p.crop,  p.local};
+                const bool absent = !e || e->owner.expired();
+                const std::shared_ptr<const Symbol> symbol = clip->symbolPtr();
                 if (draftsAllowed_ && p.big) {
-                    if ((!e || stale) && pool_->finished(p.key)) {
-                        missing.emplace_back(clip->symbolPtr(), p);  // made ahead: take it
-                    } else if (!e || stale) {
-                        pool_->submit(p.key, whole, true);
-                        FramePlan draft = p;
-                        draft.key.kind = TextureCache::Kind::Draft;
-                        draft.width = std::max(1, p.width / 2);
-                        draft.height = std::max(1, p.height / 2);
-                        RasterPool::Request half = whole;
-                        half.width = draft.width;
-                        half.height = draft.height;
-                        if (pool_->submit(draft.key, half, true))
-                            missing.emplace_back(clip->symbolPtr(), draft);
+                    if (absent && pool_->finished(p.key)) {
+                        missing.emplace_back(symbol, p);  // made ahead: take it
+                    } else if (absent) {
+                        pool_->submit(p.key, requestOf(symbol, p), true);
+                        const FramePlan draft = p.draft();
+                        if (pool_->submit(draft.key, requestOf(symbol, draft), true))
+                            missing.emplace_back(symbol, draft);
                     }
-                } else if (!e || stale || e->draft) {
-                    if (pool_->submit(p.key, whole, true))
-                        missing.emplace_back(clip->symbolPtr(), p);
+                } else if (absent || e->draft) {
+                    if (pool_->submit(p.key, requestOf(symbol, p), true))
+                        missing.emplace_back(symbol, p);
                 }
             }
         }
@@ -814,8 +812,7 @@ void Renderer::submitWarmed() {
         }
         if (!room) continue;
         if (pool_->known(p.key)) continue;
-        if (pool_->submit(p.key, {symbol, p.frame, p.width, p.height, p.crop, p.local}))
-            ahead += bytes;
+        if (pool_->submit(p.key, requestOf(symbol, p))) ahead += bytes;
     }
     warmQueue_.clear();
 }
@@ -883,12 +880,10 @@ void Renderer::prefetchTree(RasterPool& pool, const DisplayObject& root, const S
                       if (p.big) {
                           // A big frame may be needed before its full raster is done: its
                           // draft comes first.
-                          TextureCache::Key draftKey = p.key;
-                          draftKey.kind = TextureCache::Kind::Draft;
-                          pool.submit(draftKey, {sym, p.frame, std::max(1, p.width / 2),
-                                                 std::max(1, p.height / 2), p.crop, p.local});
+                          const FramePlan draft = p.draft();
+                          pool.submit(draft.key, requestOf(sym, draft));
                       }
-                      pool.submit(p.key, {sym, p.frame, p.width, p.height, p.crop, p.local});
+                      pool.submit(p.key, requestOf(sym, p));
                   });
 }
 

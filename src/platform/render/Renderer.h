@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -118,6 +119,14 @@ class Renderer {
         Rect crop;   // in the drawing's own units; empty for the whole drawing
         Rect local;  // the box the texture covers, in the object's own units
         bool big = false;
+        // The plan of its half-resolution stand-in: the same drawing under the draft key.
+        FramePlan draft() const {
+            FramePlan d = *this;
+            d.key.kind = TextureCache::Kind::Draft;
+            d.width = std::max(1, width / 2);
+            d.height = std::max(1, height / 2);
+            return d;
+        }
     };
     static bool planFrame(const Symbol& s, int frame, const Matrix& m, double pixelScale,
                           double outW, double outH, FramePlan& plan);
