@@ -43,16 +43,8 @@ void TarrowbyAndroid_CS_TaskPlacingRepeat::onEnter() {
     TaskBase::onEnter();
     task_isDone = false;
     drag.letGo();
-    for (size_t i = 0; i < ornaments_source_mc.size(); ++i) {
-        plat::Clip& piece = *ornaments_source_mc[i];
-        // Back in table order, so of two stacked pieces the later one lies on top again.
-        ornaments_source_container.addChild(&piece);
-        piece.x = table.sources[i].source_positionX;
-        piece.y = table.sources[i].source_positionY;
-        piece.visible = true;
-        piece.gotoAndStop(1);
-        ornaments_source_state[i] = 0;
-    }
+    TaskPlacing_returnPieces(ornaments_source_container, ornaments_source_mc, table.sources,
+                             ornaments_source_state);
     for (size_t g = 0; g < ornaments_destination_mc.size(); ++g) {
         ornaments_destination_state[g] = 0;
         ornaments_destination_mc[g]->gotoAndStop(1);

@@ -46,15 +46,8 @@ void TarrowbyAndroid_VDay2014_TaskPlacing::onEnter() {
     TaskBase::onEnter();
     task_isDone = false;
     drag.letGo();
-    for (size_t i = 0; i < ornaments_source_mc.size(); ++i) {
-        plat::Clip& piece = *ornaments_source_mc[i];
-        ornaments_source_container.addChild(&piece);
-        piece.x = table.sources[i].source_positionX;
-        piece.y = table.sources[i].source_positionY;
-        piece.visible = true;
-        piece.gotoAndStop(1);
-        ornaments_source_state[i] = 0;
-    }
+    TaskPlacing_returnPieces(ornaments_source_container, ornaments_source_mc, table.sources,
+                             ornaments_source_state);
     for (size_t s = 0; s < ornaments_destination_object.size(); ++s) {
         ornaments_destination_state[s] = 0;
         ornaments_destination_object[s]->gotoAndStop(SLOT_FIRST_FRAME);
