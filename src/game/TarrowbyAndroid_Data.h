@@ -102,6 +102,8 @@ class TarrowbyAndroid_Data {
     static std::vector<int> achievement_map_lock;
     // Per kissing stage: 0 locked, 1 newly unlocked, 2 playable, 3 newly completed, 4 earned.
     static std::vector<int> trophy_value;
+    // A stage's code, 0 (locked) for a stage the stored list does not reach.
+    static int trophy_code(int stage);
 
     // The award texts, read from assets/texts/awards.json.
     static std::vector<AchievementText> achievement_text;

@@ -115,6 +115,11 @@ std::vector<int> TarrowbyAndroid_Data::achievement_map_stars(MAP_TOTAL, 0);
 std::vector<int> TarrowbyAndroid_Data::achievement_map_lock = mapLockDefault();
 std::vector<int> TarrowbyAndroid_Data::trophy_value = trophyDefault();
 
+int TarrowbyAndroid_Data::trophy_code(int stage) {
+    const auto s = static_cast<std::size_t>(stage);
+    return stage >= 0 && s < trophy_value.size() ? trophy_value[s] : 0;
+}
+
 void TarrowbyAndroid_Data::achievement_init() {
     plat::Store::Values v;
     if (plat::Store* s = openStore(achievementStore, kAchievementsStore))

@@ -19,11 +19,6 @@ namespace {
 using Data = TarrowbyAndroid_Data;
 constexpr int kStages = TarrowbyAndroid_Kissing_Tables::STAGE_TOTAL;
 
-int codeOf(int stage) {
-    const auto s = static_cast<std::size_t>(stage);
-    return s < Data::trophy_value.size() ? Data::trophy_value[s] : 0;
-}
-
 }  // namespace
 
 TarrowbyAndroid_Kissing_StateMap::TarrowbyAndroid_Kissing_StateMap(plat::Container* parent)
@@ -79,14 +74,14 @@ void TarrowbyAndroid_Kissing_StateMap::onEnter() {
 
 void TarrowbyAndroid_Kissing_StateMap::round_update() {
     for (int i = 0; i < kStages; ++i)
-        round_mc[static_cast<std::size_t>(i)]->gotoAndStop(round_entryFrame(codeOf(i)));
+        round_mc[static_cast<std::size_t>(i)]->gotoAndStop(round_entryFrame(Data::trophy_code(i)));
 }
 
 void TarrowbyAndroid_Kissing_StateMap::round_check() {
     round_currentAnimationMc = nullptr;
     round_currentAnimationIndex = -1;
     for (int i = 0; i < kStages; ++i) {
-        const int code = codeOf(i);
+        const int code = Data::trophy_code(i);
         if (code != 1 && code != 3) continue;
         const bool unlock = code == 1;
         gamestate = unlock ? 1 : 2;
@@ -155,7 +150,7 @@ bool TarrowbyAndroid_Kissing_StateMap::mouseUp(int x, int y) {
         // The highest stage's area wins where areas overlap, even over a playable one below.
         for (int i = kStages - 1; i >= 0; --i) {
             if (!ScreenClip::hits(round_hit[static_cast<std::size_t>(i)], x, y)) continue;
-            if (codeOf(i) == 0) break;
+            if (Data::trophy_code(i) == 0) break;
             Data::sound_sfx_click_play();
             Data::trophy_stage = i;
             Screens::change(*this, m ? m->state_ingame : nullptr);

@@ -20,12 +20,6 @@ namespace {
 using Data = TarrowbyAndroid_Data;
 constexpr int kStages = TarrowbyAndroid_Kissing_Tables::STAGE_TOTAL;
 
-int codeOf(int stage) {
-    const auto s = static_cast<std::size_t>(stage);
-    return s < Data::trophy_value.size() ? Data::trophy_value[s] : 0;
-}
-
-// Display lower-casing touches ASCII letters only.
 }  // namespace
 
 TarrowbyAndroid_Kissing_StateTrophy::TarrowbyAndroid_Kissing_StateTrophy(plat::Container* parent)
@@ -67,7 +61,7 @@ void TarrowbyAndroid_Kissing_StateTrophy::onEnter() {
 
 void TarrowbyAndroid_Kissing_StateTrophy::icon_update() {
     for (int i = 0; i < kStages; ++i)
-        icon_mc[static_cast<std::size_t>(i)]->gotoAndStop(codeOf(i) == 4 ? 2 : 1);
+        icon_mc[static_cast<std::size_t>(i)]->gotoAndStop(Data::trophy_code(i) == 4 ? 2 : 1);
 }
 
 bool TarrowbyAndroid_Kissing_StateTrophy::mouseUp(int x, int y) {
@@ -106,7 +100,7 @@ void TarrowbyAndroid_Kissing_StateTrophy::detail_open(int stage) {
     Data::sound_sfx_click_play();
     gamestate = 1;
     displayContainer.addChild(detail.get());
-    Assets::childClip(*detail, "ico").gotoAndStop(detail_frame(stage, codeOf(stage)));
+    Assets::childClip(*detail, "ico").gotoAndStop(detail_frame(stage, Data::trophy_code(stage)));
     const auto s = static_cast<std::size_t>(stage);
     if (s < Data::trophy_text.size()) {
         Assets::childText(*detail, "textitle")
