@@ -173,12 +173,17 @@ struct Walk {
     std::vector<double> entryFrames;  // every first-three frame after the splash
     double worstEntry = 0;
     std::string worstName;
+    std::string lastName = "splash";  // the screen the walk last entered
+    double peakMb = 0;                // the resident set's high-water mark, frame by frame
+    std::string peakName;
 
     double frame() {
         auto t0 = Clock::now();
         rt.tick();
         rt.present();
-        return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        if (const double mb = rssMb(); mb > peakMb) peakMb = mb, peakName = lastName;
+        return ms;
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
@@ -188,6 +193,7 @@ struct Walk {
         const plat::Renderer* r = rt.renderer();
         const auto rasters0 = r ? r->stats().frameRasters : 0,
                    uploads0 = r ? r->stats().uploads : 0;
+        lastName = name;
         double a = frame(), b = frame(), c = frame();
         std::printf(
             "  %-44s %6.1f %6.1f %6.1f ms  %5.0f MB  %3llu rasterised in frame, %3llu uploaded\n",
@@ -220,7 +226,7 @@ void walkScreens() {
     cfg.dataDir = (fs::temp_directory_path() / "tarrowby-bench-walk").string();
     fs::remove_all(cfg.dataDir);
     app::Runtime rt(cfg);
-    Walk w{rt, {}, 0, {}};
+    Walk w{rt, {}, 0, {}, "splash", 0, {}};
     std::printf("screen entries at 1080x1920, first three frames:\n");
     w.frames(76);  // the splash hands over to the main menu on the 76th tick
     w.entry("main menu");
@@ -285,8 +291,11 @@ void walkScreens() {
         median(w.entryFrames), w.worstEntry, w.worstName.c_str(), over, w.entryFrames.size());
     std::printf("steady frame with a task open: median %.1f ms, worst %.1f ms\n", median(steady),
                 worst(steady));
-    std::printf("peak resident set over the walk: %.0f MB, bare SDL window %.0f MB: %.0f MB more\n",
-                self.ru_maxrss / 1024.0, bareRssKb / 1024.0, (self.ru_maxrss - bareRssKb) / 1024.0);
+    std::printf(
+        "peak resident set over the walk: %.0f MB, bare SDL window %.0f MB: %.0f MB more (the "
+        "highest seen after a frame %.0f MB, on %s)\n",
+        self.ru_maxrss / 1024.0, bareRssKb / 1024.0, (self.ru_maxrss - bareRssKb) / 1024.0,
+        w.peakMb, w.peakName.c_str());
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "game/TaskBase.h"
 
-TaskBase::TaskBase(TaskHost& host) : host_(host) {}
+TaskBase::TaskBase(TaskHost& host) : host_(host) {
+    // A task opens over a live board: better a frame late than a stalled frame.
+    displayContainer.showWhenReady = true;
+}
 
 TaskBase::~TaskBase() = default;
 

@@ -36,6 +36,9 @@ TarrowbyAndroid_OfficeBoard::TarrowbyAndroid_OfficeBoard(TarrowbyAndroid_OfficeI
     tasks_taskbg->visible = false;
     tasks_container.name = "tasks_container";
     tasks_buttonClose = ScreenClip::make("ingame_task_buttonclose", "tasks_buttonClose", 275, 275);
+    // The task's panel and close button come in with the task itself.
+    tasks_taskbg->showWhenReady = true;
+    tasks_buttonClose->showWhenReady = true;
 
     for (const auto& slot : table.board) tasks_taskList.push_back(slot.make(tasks_host));
 }

@@ -29,6 +29,11 @@ class DisplayObject {
     double rotation = 0;  // degrees, clockwise
     double alpha = 1;
     bool visible = true;
+    // An overlay that may come in a frame or two late rather than stall the frame it appears
+    // in: while some of its art is still being rasterised off the frame, a renderer with worker
+    // threads leaves it out (with every other such overlay appearing beside it, for a few
+    // frames at most) and shows it whole once its art is in. Once shown, it is drawn as usual.
+    bool showWhenReady = false;
 
     Container* parent() const { return parent_; }
     Stage* stage() const;

@@ -69,8 +69,8 @@ SDL_Surface* RasterPool::rasteriseNow(const Request& r) {
     return b->target;
 }
 
-void RasterPool::runBands(Banded& b, std::unique_lock<std::mutex>& lock) {
-    while (b.next < b.bands) {
+void RasterPool::runBands(Banded& b, std::unique_lock<std::mutex>& lock, int most) {
+    for (int drawn = 0; b.next < b.bands && drawn < most; ++drawn) {
         const int band = b.next++;
         if (b.next == b.bands)
             banded_.erase(std::find_if(banded_.begin(), banded_.end(),
@@ -84,10 +84,10 @@ void RasterPool::runBands(Banded& b, std::unique_lock<std::mutex>& lock) {
     }
 }
 
-bool RasterPool::helpWithBands(std::unique_lock<std::mutex>& lock) {
+bool RasterPool::helpWithBands(std::unique_lock<std::mutex>& lock, int most) {
     if (banded_.empty()) return false;
     std::shared_ptr<Banded> b = banded_.front();  // kept alive while its bands are drawn
-    runBands(*b, lock);
+    runBands(*b, lock, most);
     return true;
 }
 
@@ -187,13 +187,14 @@ bool RasterPool::take(const Key& key, Raster& out) {
         it->second.surface = surface;
         it->second.phase = Phase::Done;
     }
-    // A worker has it: help with whatever big raster is being shared out while waiting.
+    // A worker has it: help with whatever big raster is being shared out while waiting, a
+    // band at a time, so the wait ends soon after the raster does.
     auto done = [&] {
         auto j = jobs_.find(key);
         return j == jobs_.end() || j->second.phase == Phase::Done;
     };
     while (!done()) {
-        if (helpWithBands(lock)) continue;
+        if (helpWithBands(lock, 1)) continue;
         done_.wait(lock, [&] { return done() || !banded_.empty(); });
     }
     it = jobs_.find(key);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -106,10 +107,11 @@ class RasterPool {
     void work();
     bool mayStart() const;  // with the lock held
     static std::size_t bytesOf(const Request& r);
-    // Draws bands of `b` until none is left to hand out; called and returns with the lock held.
-    void runBands(Banded& b, std::unique_lock<std::mutex>& lock);
+    // Draws bands of `b` until none is left to hand out or `most` are drawn; called and
+    // returns with the lock held.
+    void runBands(Banded& b, std::unique_lock<std::mutex>& lock, int most = INT_MAX);
     // Draws bands of the first raster being shared out, if any; with the lock held.
-    bool helpWithBands(std::unique_lock<std::mutex>& lock);
+    bool helpWithBands(std::unique_lock<std::mutex>& lock, int most = INT_MAX);
     static bool drawBand(Banded& b, int band);
 
     mutable std::mutex mutex_;

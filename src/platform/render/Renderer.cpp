@@ -260,6 +260,9 @@ void Renderer::render(const Stage& stage) {
     double ps = pixelScale_ * lb.scale;
     Matrix root{ps, 0, 0, ps, lb.x + stage.offsetX() * lb.scale, lb.y + stage.offsetY() * lb.scale};
     rootMatrix_ = root;
+    shownBefore_.swap(shown_);
+    shown_.clear();
+    held_.clear();
     if (pool_) rasteriseMissing(stage, root);
     drawChildren(stage, root, 1.0);
     submitWarmed();
@@ -296,6 +299,10 @@ void Renderer::drawObject(const DisplayObject& obj, const Matrix& parent, double
     if (!obj.visible) return;
     double alpha = parentAlpha * std::clamp(obj.alpha, 0.0, 1.0);
     if (alpha <= 0) return;  // alpha multiplies down, so nothing below can show
+    if (obj.showWhenReady) {
+        if (held_.contains(&obj)) return;
+        shown_.insert(&obj);
+    }
     Matrix m = parent * obj.localMatrix();
     if (auto* clip = dynamic_cast<const Clip*>(&obj)) {
         drawFrame(*clip, m, alpha);
@@ -460,8 +467,8 @@ SDL_Surface* Renderer::rasterNow(const std::shared_ptr<const Symbol>& symbol, co
     return pool_ ? pool_->rasteriseNow(q) : RasterPool::rasterise(q);
 }
 
-const TextureCache::Entry* Renderer::frameEntry(const std::shared_ptr<const Symbol>& symbol,
-                                                const FramePlan& p) {
+TextureCache::Entry* Renderer::frameEntry(const std::shared_ptr<const Symbol>& symbol,
+                                          const FramePlan& p) {
     const TextureCache::Key& key = p.key;
     RasterPool::Raster r;
     bool refining = false;
@@ -507,6 +514,59 @@ const TextureCache::Entry* Renderer::frameEntry(const std::shared_ptr<const Symb
     return &storeFrame(key, symbol, p.local, rasterNow(symbol, p, rw, rh), rw, rh, draft);
 }
 
+template <class Enter, class Frame>
+void Renderer::forEachFrame(const DisplayObject& o, const Matrix& parent, double alpha,
+                            Enter&& enter, Frame&& frame) const {
+    if (!o.visible) return;
+    const double a = alpha * std::clamp(o.alpha, 0.0, 1.0);
+    if (a <= 0) return;
+    if (!enter(o, parent, alpha)) return;
+    const Matrix m = parent * o.localMatrix();
+    if (auto* clip = dynamic_cast<const Clip*>(&o)) {
+        const Symbol& sym = clip->symbol();
+        const double ps = pixelScale_ > 0 ? pixelScale_ * outputScale_ : 1.0;
+        FramePlan p;
+        if (sym.drawsFrame(clip->currentFrame()) &&
+            planFrame(sym, clip->currentFrame(), m, ps, outW_, outH_, p))
+            frame(*clip, p, m);
+    }
+    if (auto* c = dynamic_cast<const Container*>(&o))
+        for (const DisplayObject* child : c->children())
+            if (child) forEachFrame(*child, m, a, enter, frame);
+}
+
+void Renderer::askAhead(const Clip& clip, const Matrix& m) {
+    // A playing clip shows its next frame on the next tick: a worker makes it meanwhile, so
+    // an animation seen for the first time is not rasterised frame by frame on this thread.
+    if (!clip.isPlaying() || clip.totalFrames() < 2) return;
+    const Symbol& sym = clip.symbol();
+    const int next = clip.currentFrame() % clip.totalFrames() + 1;
+    const double ps = pixelScale_ > 0 ? pixelScale_ * outputScale_ : 1.0;
+    FramePlan p;
+    if (!sym.drawsFrame(next) || !planFrame(sym, next, m, ps, outW_, outH_, p) || p.big) return;
+    const TextureCache::Entry* e = cache_->peek(p.key);
+    if (e && !e->owner.expired()) return;
+    pool_->submit(p.key, requestOf(clip.symbolPtr(), p), true);
+}
+
+bool Renderer::lacksArt(const DisplayObject& o, const Matrix& parent, double alpha) {
+    // What an animation moves on to while the overlay waits is asked for as it comes, but only
+    // what was asked for in an earlier render (or anything, in the first) keeps it waiting: an
+    // animated overlay would otherwise never be ready.
+    bool lacking = false;
+    forEachFrame(
+        o, parent, alpha, [](const DisplayObject&, const Matrix&, double) { return true; },
+        [&](const Clip& clip, const FramePlan& p, const Matrix& m) {
+            askAhead(clip, m);
+            const TextureCache::Entry* e = cache_->peek(p.key);
+            if ((e && !e->owner.expired()) || pool_->finished(p.key)) return;
+            if (askedWhileHeld_.contains(p.key) || heldRun_ == 0) lacking = true;
+            if (askedWhileHeld_.insert(p.key).second)
+                pool_->submit(p.key, requestOf(clip.symbolPtr(), p), true);
+        });
+    return lacking;
+}
+
 void Renderer::rasteriseMissing(const Stage& stage, const Matrix& root) {
     // The frames this render will need and nothing holds yet, found the way drawing walks the
     // tree. They go to the workers at the head of the queue and are taken back together (this
@@ -514,46 +574,56 @@ void Renderer::rasteriseMissing(const Stage& stage, const Matrix& root) {
     // rasterising them one by one. A big one is taken as its draft, its full raster left to a
     // worker.
     std::vector<std::pair<std::shared_ptr<const Symbol>, FramePlan>> missing;
-    const double ps = pixelScale_ > 0 ? pixelScale_ * outputScale_ : 1.0;
-    auto visit = [&](auto& self, const DisplayObject& o, const Matrix& parent,
-                     double alpha) -> void {
-        if (!o.visible) return;
-        const double a = alpha * std::clamp(o.alpha, 0.0, 1.0);
-        if (a <= 0) return;
-        const Matrix m = parent * o.localMatrix();
-        if (auto* clip = dynamic_cast<const Clip*>(&o)) {
-            const Symbol& sym = clip->symbol();
-            FramePlan p;
-            if (sym.drawsFrame(clip->currentFrame()) &&
-                planFrame(sym, clip->currentFrame(), m, ps, outW_, outH_, p)) {
-                const TextureCache::Entry* e = cache_->peek(p.key);
-                const bool absent = !e || e->owner.expired();
-                const std::shared_ptr<const Symbol> symbol = clip->symbolPtr();
-                if (draftsAllowed_ && p.big) {
-                    if (absent && pool_->finished(p.key)) {
-                        missing.emplace_back(symbol, p);  // made ahead: take it
-                    } else if (absent) {
-                        pool_->submit(p.key, requestOf(symbol, p), true);
-                        const FramePlan draft = p.draft();
-                        if (pool_->submit(draft.key, requestOf(symbol, draft), true))
-                            missing.emplace_back(symbol, draft);
-                    }
-                } else if (absent || e->draft) {
-                    if (pool_->submit(p.key, requestOf(symbol, p), true))
-                        missing.emplace_back(symbol, p);
-                }
+    auto need = [&](const Clip& clip, const FramePlan& p, const Matrix& m) {
+        askAhead(clip, m);
+        const TextureCache::Entry* e = cache_->peek(p.key);
+        const bool absent = !e || e->owner.expired();
+        const std::shared_ptr<const Symbol> symbol = clip.symbolPtr();
+        if (draftsAllowed_ && p.big) {
+            if (absent && pool_->finished(p.key)) {
+                missing.emplace_back(symbol, p);  // made ahead: take it
+            } else if (absent) {
+                pool_->submit(p.key, requestOf(symbol, p), true);
+                const FramePlan draft = p.draft();
+                if (pool_->submit(draft.key, requestOf(symbol, draft), true))
+                    missing.emplace_back(symbol, draft);
             }
+        } else if (absent || e->draft) {
+            if (pool_->submit(p.key, requestOf(symbol, p), true)) missing.emplace_back(symbol, p);
         }
-        if (auto* c = dynamic_cast<const Container*>(&o))
-            for (const DisplayObject* child : c->children())
-                if (child) self(self, *child, m, a);
+    };
+    // Overlays that appear when ready and were not drawn in the last render wait, together,
+    // while the workers make what any of them lacks; after a few renders they come regardless.
+    struct Appearing {
+        const DisplayObject* object;
+        Matrix parent;
+        double alpha;
+    };
+    std::vector<Appearing> appearing;
+    bool lacking = false;
+    auto enter = [&](const DisplayObject& o, const Matrix& parent, double alpha) {
+        if (!o.showWhenReady || shownBefore_.contains(&o)) return true;
+        appearing.push_back({&o, parent, alpha});
+        if (lacksArt(o, parent, alpha)) lacking = true;
+        return false;
     };
     for (const DisplayObject* child : stage.children())
-        if (child) visit(visit, *child, root, 1.0);
+        if (child) forEachFrame(*child, root, 1.0, enter, need);
+    if (lacking && heldRun_ < kMaxHeldFrames) {
+        ++heldRun_;
+        ++stats_.heldFrames;
+        for (const Appearing& a : appearing) held_.insert(a.object);
+    } else {
+        heldRun_ = 0;
+        askedWhileHeld_.clear();
+        auto all = [](const DisplayObject&, const Matrix&, double) { return true; };
+        for (const Appearing& a : appearing) forEachFrame(*a.object, a.parent, a.alpha, all, need);
+    }
     for (auto& [symbol, p] : missing) {
         RasterPool::Raster r;
+        const bool ready = pool_->finished(p.key);
         if (!pool_->take(p.key, r)) continue;
-        ++stats_.frameRasters;
+        ++(ready ? stats_.uploads : stats_.frameRasters);
         const bool draft = p.key.kind == TextureCache::Kind::Draft;
         TextureCache::Key key = p.key;
         key.kind = TextureCache::Kind::Frame;
@@ -605,8 +675,10 @@ void Renderer::drawFrame(const Clip& clip, const Matrix& m, double alpha) {
     const double ps = pixelScale_ > 0 ? pixelScale_ * outputScale_ : 1.0;
     FramePlan p;
     if (!planFrame(s, clip.currentFrame(), m, ps, outW_, outH_, p)) return;
-    const TextureCache::Entry* e = frameEntry(clip.symbolPtr(), p);
-    if (e && e->texture) blit(*e, m, alpha);
+    TextureCache::Entry* e = frameEntry(clip.symbolPtr(), p);
+    if (!e) return;
+    e->animated = clip.isPlaying();
+    if (e->texture) blit(*e, m, alpha);
 }
 
 void Renderer::drawPicture(const Picture& picture, const Matrix& m, double alpha) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/Geometry.h"
@@ -85,11 +86,12 @@ class Renderer {
     const TextureCache& cache() const { return *cache_; }
 
     struct Stats {
-        std::uint64_t frameRasters = 0;    // symbol frames rasterised, ever
+        std::uint64_t frameRasters = 0;    // symbol frames rasterised while a render waited, ever
         std::uint64_t textRenders = 0;     // text fields rendered to textures, ever
         std::uint64_t pictureUploads = 0;  // pictures turned into textures, ever
         std::uint64_t draws = 0;           // textured quads in the last render
         std::uint64_t uploads = 0;         // worker rasters made into textures, ever
+        std::uint64_t heldFrames = 0;      // renders that held back appearing overlays, ever
     };
     const Stats& stats() const { return stats_; }
 
@@ -97,6 +99,10 @@ class Renderer {
     // pixelScale: objectScale is rounded to eighth-octave steps, so a scale animation
     // rasterises a handful of times, and scale 1 maps to pixelScale exactly.
     static double bucketScale(double pixelScale, double objectScale);
+
+    // How many renders in a row overlays that appear when ready (DisplayObject::showWhenReady)
+    // may be held back waiting for their art.
+    static constexpr int kMaxHeldFrames = 4;
 
   private:
     Renderer(SDL_Renderer* renderer, SDL_Surface* surface);
@@ -130,8 +136,8 @@ class Renderer {
     };
     static bool planFrame(const Symbol& s, int frame, const Matrix& m, double pixelScale,
                           double outW, double outH, FramePlan& plan);
-    const TextureCache::Entry* frameEntry(const std::shared_ptr<const Symbol>& symbol,
-                                          const FramePlan& plan);
+    TextureCache::Entry* frameEntry(const std::shared_ptr<const Symbol>& symbol,
+                                    const FramePlan& plan);
     // A frame's cache entry from a raster of rw x rh pixels; frees the raster.
     TextureCache::Entry& storeFrame(const TextureCache::Key& key,
                                     const std::shared_ptr<const Symbol>& symbol, const Rect& local,
@@ -146,6 +152,17 @@ class Renderer {
     void uploadFinished();
     // Rasterises, on the pool and all at once, the frames this render needs and lacks.
     void rasteriseMissing(const Stage& stage, const Matrix& root);
+    // Calls frame(clip, plan, matrix) for every symbol frame the subtree at o would draw under
+    // parent;
+    // enter(object, parent, alpha) may keep a subtree out of the walk by returning false.
+    template <class Enter, class Frame>
+    void forEachFrame(const DisplayObject& o, const Matrix& parent, double alpha, Enter&& enter,
+                      Frame&& frame) const;
+    // Whether some frame the subtree draws is neither cached nor rasterised yet; asks the pool
+    // for what is lacking.
+    bool lacksArt(const DisplayObject& o, const Matrix& parent, double alpha);
+    // Asks the pool for the frame a playing clip shows next, unless it is cached.
+    void askAhead(const Clip& clip, const Matrix& m);
     static double cappedScale(double textureScale, double width, double height);
     double currentPixelScale() const;
     // A blending texture of the surface; nullptr on failure. A scratch surface may be
@@ -170,6 +187,12 @@ class Renderer {
     bool draftsAllowed_ = false;
     bool rastersAsTheyCome_ = false;  // textures may be made in the rasteriser's byte order
     bool refinedThisFrame_ = false;
+    // Overlays that appear when ready: those held back in this render, those drawn in it and
+    // in the one before, and how many renders in a row have held some back.
+    std::unordered_set<const DisplayObject*> held_, shown_, shownBefore_;
+    int heldRun_ = 0;
+    // The frames asked for while holding them back, since the first render that did.
+    std::unordered_set<TextureCache::Key, TextureCache::KeyHash> askedWhileHeld_;
     // Time spent making textures in this render, and what a megabyte has been costing.
     double uploadMs_ = 0;
     double uploadMsPerMb_ = 1.5;

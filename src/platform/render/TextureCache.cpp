@@ -85,18 +85,20 @@ void TextureCache::clear() {
 }
 
 void TextureCache::evict() {
-    // Oldest first, in three rounds: what the screen stopped drawing, then what was made ahead
-    // and not drawn yet, then what the last frame drew. What this frame drew stays. Everything
-    // behind the oldest entry this frame touched is older than the frame, so a round stops
-    // there.
-    enum Round { Stale, Warmed, LastFrame };
-    for (Round round : {Stale, Warmed, LastFrame}) {
+    // Oldest first, in four rounds: frames of animations that stopped showing (asked for again
+    // ahead of their next showing), whatever else the screen stopped drawing, then what was
+    // made ahead and not drawn yet, then what the last frame drew. What this frame drew stays.
+    // Everything behind the oldest entry this frame touched is older than the frame, so a
+    // round stops there.
+    enum Round { Animated, Stale, Warmed, LastFrame };
+    for (Round round : {Animated, Stale, Warmed, LastFrame}) {
         for (auto pos = lru_.end(); bytes_ > budget_ && pos != lru_.begin();) {
             --pos;
             auto it = map_.find(*pos);
             const Entry& e = it->second.entry;
             if (e.lastFrame == frame_) break;
             const bool lastFrame = !e.warmed && e.lastFrame + 1 == frame_;
+            if (round == Animated && (!e.animated || e.warmed || lastFrame)) continue;
             if (round == Stale && (e.warmed || lastFrame)) continue;
             if (round == Warmed && lastFrame) continue;
             pos = std::next(pos);

@@ -18,7 +18,8 @@ namespace plat {
 // evicted, so one heavy screen can exceed the budget rather than thrash. Entries made ahead of
 // their use (warmed) go only after every other older entry, so a screen's animations cannot
 // push out the art of the screens it leads to; they stay so until drawn or until the next
-// screen asks for its own (`releaseWarmed`). What the current screen and the warmed entries
+// screen asks for its own (`releaseWarmed`); frames of playing animations go before anything
+// else the screen stopped drawing. What the current screen and the warmed entries
 // hold together is what warming may not push past the budget.
 class TextureCache {
   public:
@@ -56,6 +57,9 @@ class TextureCache {
         bool draft = false;
         // Made ahead of its use and not drawn yet.
         bool warmed = false;
+        // Last drawn by a playing clip: the renderer asks for it again ahead of its next
+        // showing, so it is the first to go once the animation has moved on.
+        bool animated = false;
     };
 
     explicit TextureCache(std::size_t budgetBytes = kDefaultBudget);

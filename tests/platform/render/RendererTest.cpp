@@ -245,20 +245,110 @@ TEST_F(RendererTest, WithWorkersANewScreenShowsDraftsOfItsBigFramesAndSharpensLa
     add("panelA", 0, 0);
     add("panelB", 0, 410);
     add("red", 300, 930);
+    // Rasters made while the render waited or by a worker in time: two drafts and the small
+    // frame, and at most one full raster swapped in a frame.
+    auto made = [&] { return renderer->stats().frameRasters + renderer->stats().uploads; };
     renderer->render(stage);
-    EXPECT_EQ(renderer->stats().frameRasters, 3u);
-    EXPECT_LE(renderer->stats().uploads, 1u);  // a full raster done in time, one a frame
+    EXPECT_GE(made(), 3u);
+    EXPECT_LE(made(), 4u);
     EXPECT_EQ(pixelAt(renderer->surface(), 300, 300).g, 255);
     EXPECT_EQ(pixelAt(renderer->surface(), 300, 800).b, 255);
     EXPECT_EQ(pixelAt(renderer->surface(), 310, 935).r, 255);
-    for (int i = 0; i < 200 && renderer->stats().uploads < 2; ++i) {
+    const auto waited = renderer->stats().frameRasters;
+    for (int i = 0; i < 200 && made() < 5; ++i) {
         SDL_Delay(2);
         renderer->render(stage);
     }
-    EXPECT_EQ(renderer->stats().uploads, 2u);
-    EXPECT_EQ(renderer->stats().frameRasters, 3u);  // the full ones came from the workers
+    EXPECT_EQ(made(), 5u);
+    EXPECT_EQ(renderer->stats().frameRasters, waited);  // the full ones came from the workers
     EXPECT_EQ(pixelAt(renderer->surface(), 599, 200).g, 255);
     EXPECT_EQ(pixelAt(renderer->surface(), 599, 909).b, 255);
+    stage.removeChildren();
+    renderer->setRasterPool(nullptr);
+}
+
+TEST_F(RendererTest, AnOverlayThatShowsWhenReadyComesWholeOnceItsArtIsMade) {
+    RasterPool pool(2);
+    renderer->setRasterPool(&pool);
+    renderer->setDraftsAllowed(true);
+    add("red", 0, 0);
+    renderer->render(stage);
+    rendertest::addRect(lib, "panelA", 300, 200, "#00ff00");
+    rendertest::addRect(lib, "panelB", 300, 200, "#0000ff");
+    Container overlay;
+    overlay.showWhenReady = true;
+    auto a = lib.create("panelA");
+    auto b = lib.create("panelB");
+    b->y = 300;
+    overlay.addChild(a.get());
+    overlay.addChild(b.get());
+    stage.addChild(&overlay);
+
+    // Left out while the workers make its art, the frame under it drawn as usual; then both
+    // parts come in the same render, within the few renders it may wait.
+    renderer->render(stage);
+    EXPECT_EQ(renderer->stats().heldFrames, 1u);
+    EXPECT_EQ(pixelAt(renderer->surface(), 100, 100).g, 0);
+    EXPECT_EQ(pixelAt(renderer->surface(), 5, 5).r, 255);
+    for (int i = 0; i < Renderer::kMaxHeldFrames && pixelAt(renderer->surface(), 100, 100).g == 0;
+         ++i) {
+        SDL_Delay(20);
+        renderer->render(stage);
+    }
+    EXPECT_EQ(pixelAt(renderer->surface(), 100, 100).g, 255);
+    EXPECT_EQ(pixelAt(renderer->surface(), 100, 400).b, 255);
+
+    // Once shown it stays, even when a part it did not have comes along.
+    rendertest::addRect(lib, "panelC", 300, 100, "#ffffff");
+    auto c = lib.create("panelC");
+    c->y = 600;
+    overlay.addChild(c.get());
+    const auto held = renderer->stats().heldFrames;
+    renderer->render(stage);
+    EXPECT_EQ(renderer->stats().heldFrames, held);
+    EXPECT_EQ(pixelAt(renderer->surface(), 100, 100).g, 255);
+    EXPECT_EQ(pixelAt(renderer->surface(), 100, 650).r, 255);
+
+    // Without workers (headless, screenshots) nothing waits.
+    stage.removeChild(&overlay);
+    renderer->render(stage);
+    renderer->setRasterPool(nullptr);
+    rendertest::addRect(lib, "panelD", 300, 200, "#ff00ff");
+    auto d = lib.create("panelD");
+    overlay.removeChildren();
+    overlay.addChild(d.get());
+    stage.addChild(&overlay);
+    renderer->render(stage);
+    EXPECT_EQ(pixelAt(renderer->surface(), 100, 100).b, 255);
+    stage.removeChildren();
+}
+
+TEST_F(RendererTest, APlayingAnimationsNextFrameIsMadeByTheWorkers) {
+    RasterPool pool(2);
+    renderer->setRasterPool(&pool);
+    Symbol bar;
+    bar.name = "bar";
+    bar.width = 100;
+    bar.height = 10;
+    bar.frames = 10;
+    bar.svg = {
+        "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='10'><rect "
+        "width='{{w}}' height='10' fill='#00ff00'/></svg>"};
+    bar.vars["w"].keys = {{1, 10}, {10, 100}};
+    lib.add(bar);
+    Clip& c = add("bar", 0, 0);
+    c.gotoAndPlay(1);
+    // After each render the pool holds the raster of the frame the clip shows next, and only
+    // that; a stopped clip asks for nothing.
+    for (int i = 0; i < 3; ++i) {
+        renderer->render(stage);
+        EXPECT_EQ(pool.pendingBytes(), 100u * 10 * 4) << "frame " << c.currentFrame();
+        ++Clip::currentTick;
+        c.advance();
+    }
+    c.stop();
+    renderer->render(stage);
+    EXPECT_EQ(pool.pendingBytes(), 0u);
     stage.removeChildren();
     renderer->setRasterPool(nullptr);
 }

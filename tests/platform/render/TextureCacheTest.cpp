@@ -82,6 +82,21 @@ TEST(TextureCache, ArtMadeAheadOutlivesAnimationFramesButNotTheScreenShown) {
     EXPECT_NE(tight.peek(key(1)), nullptr);
 }
 
+TEST(TextureCache, FramesOfAPlayingAnimationGoBeforeOlderStillArt) {
+    // A panel shown a few frames ago outlives the animation frames drawn since: those are
+    // made again ahead of their next showing.
+    TextureCache cache(300);
+    cache.insert(key(0), sized(100));
+    for (int f = 1; f <= 4; ++f) {
+        cache.beginFrame();
+        cache.insert(key(f), sized(100)).animated = true;
+    }
+    EXPECT_NE(cache.peek(key(0)), nullptr);
+    EXPECT_NE(cache.peek(key(3)), nullptr);  // the last frame's
+    EXPECT_EQ(cache.peek(key(1)), nullptr);
+    EXPECT_EQ(cache.peek(key(2)), nullptr);
+}
+
 TEST(TextureCache, SweepDropsEntriesWhoseSourceDiedAndIdleText) {
     TextureCache cache;
     auto owner = std::make_shared<int>(1);
