@@ -544,7 +544,7 @@ void Renderer::askAhead(const Clip& clip, const Matrix& m) {
     const double ps = pixelScale_ > 0 ? pixelScale_ * outputScale_ : 1.0;
     FramePlan p;
     if (!sym.drawsFrame(next) || !planFrame(sym, next, m, ps, outW_, outH_, p) || p.big) return;
-    const TextureCache::Entry* e = cache_->peek(p.key);
+    const TextureCache::Entry* e = cache_->find(p.key);
     if (e && !e->owner.expired()) return;
     pool_->submit(p.key, requestOf(clip.symbolPtr(), p), true);
 }
@@ -558,7 +558,8 @@ bool Renderer::lacksArt(const DisplayObject& o, const Matrix& parent, double alp
         o, parent, alpha, [](const DisplayObject&, const Matrix&, double) { return true; },
         [&](const Clip& clip, const FramePlan& p, const Matrix& m) {
             askAhead(clip, m);
-            const TextureCache::Entry* e = cache_->peek(p.key);
+            // What it will draw counts as drawn, so what it lacks cannot push it out.
+            const TextureCache::Entry* e = cache_->find(p.key);
             if ((e && !e->owner.expired()) || pool_->finished(p.key)) return;
             if (askedWhileHeld_.contains(p.key) || heldRun_ == 0) lacking = true;
             if (askedWhileHeld_.insert(p.key).second)
@@ -576,7 +577,7 @@ void Renderer::rasteriseMissing(const Stage& stage, const Matrix& root) {
     std::vector<std::pair<std::shared_ptr<const Symbol>, FramePlan>> missing;
     auto need = [&](const Clip& clip, const FramePlan& p, const Matrix& m) {
         askAhead(clip, m);
-        const TextureCache::Entry* e = cache_->peek(p.key);
+        const TextureCache::Entry* e = cache_->find(p.key);
         const bool absent = !e || e->owner.expired();
         const std::shared_ptr<const Symbol> symbol = clip.symbolPtr();
         if (draftsAllowed_ && p.big) {
@@ -877,7 +878,7 @@ void Renderer::submitWarmed() {
     for (auto& [symbol, p] : warmQueue_) {
         const std::size_t bytes = static_cast<std::size_t>(p.width) * p.height * 4;
         const bool room = cache_->committedBytes() + ahead + bytes <= cache_->budget();
-        if (const TextureCache::Entry* e = cache_->peek(p.key);
+        if (const TextureCache::Entry* e = cache_->find(p.key);
             e && !e->draft && !e->owner.expired()) {
             if (room) cache_->keepWarmed(p.key);
             continue;

@@ -323,6 +323,54 @@ TEST_F(RendererTest, AnOverlayThatShowsWhenReadyComesWholeOnceItsArtIsMade) {
     stage.removeChildren();
 }
 
+TEST_F(RendererTest, AWaitingOverlayKeepsTheArtItAlreadyHas) {
+    // Made for an earlier screen and no longer drawn, the first panel would be the oldest
+    // texture to go when the second one's raster arrives; the overlay that waits for both
+    // would then lack it again and have it made while a render waits.
+    RasterPool pool(2);
+    renderer->setRasterPool(&pool);
+    renderer->setDraftsAllowed(true);
+    rendertest::addRect(lib, "panelA", 300, 200, "#00ff00");
+    rendertest::addRect(lib, "filler", 300, 200, "#ffffff");
+    rendertest::addRect(lib, "panelB", 300, 200, "#0000ff");
+    add("panelA", 0, 0);
+    add("filler", 0, 300);
+    auto made = [&] { return renderer->stats().frameRasters + renderer->stats().uploads; };
+    for (int i = 0; i < 50 && made() < 2; ++i) {
+        SDL_Delay(2);
+        renderer->render(stage);
+    }
+    ASSERT_EQ(made(), 2u);
+    stage.removeChildren();
+    clips.clear();
+    add("red", 600, 900);
+    renderer->render(stage);
+    renderer->render(stage);
+    // Room for the small frame and two panels, not three.
+    renderer->cache().setBudget(renderer->cache().bytes() + 300 * 200 * 4 / 2);
+
+    Container overlay;
+    overlay.showWhenReady = true;
+    auto a = lib.create("panelA");
+    auto b = lib.create("panelB");
+    b->y = 300;
+    overlay.addChild(a.get());
+    overlay.addChild(b.get());
+    stage.addChild(&overlay);
+    const auto before = made();
+    renderer->render(stage);
+    for (int i = 0; i < Renderer::kMaxHeldFrames && pixelAt(renderer->surface(), 100, 400).b == 0;
+         ++i) {
+        SDL_Delay(20);
+        renderer->render(stage);
+    }
+    EXPECT_EQ(pixelAt(renderer->surface(), 100, 100).g, 255);
+    EXPECT_EQ(pixelAt(renderer->surface(), 100, 400).b, 255);
+    EXPECT_EQ(made(), before + 1);  // only the second panel
+    stage.removeChildren();
+    renderer->setRasterPool(nullptr);
+}
+
 TEST_F(RendererTest, APlayingAnimationsNextFrameIsMadeByTheWorkers) {
     RasterPool pool(2);
     renderer->setRasterPool(&pool);
