@@ -274,7 +274,7 @@ void walkScreens() {
         w.entry(std::string(t.className) + " game over");
         w.frames(kLook);
         w.tap("buttonHome");
-        w.entry("map again");
+        w.entry(t.gameOver.nextToEnding ? "ending" : "map again");
     }
     rusage self{};
     getrusage(RUSAGE_SELF, &self);

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/Main.h"
+
 StateBase::StateBase(plat::Container* parent) : parent_(parent) {}
 
 StateBase::~StateBase() = default;
@@ -11,6 +13,11 @@ void StateBase::onEnter() {
     if (parent_) parent_->addChild(&displayContainer);
     state = STATE_ACTIVE;
     clickedNum = 0;
+}
+
+void StateBase::warmArt() {
+    if (!Main::hasPlatform()) return;
+    if (const plat::Platform& p = Main::platform(); p.warmTree) p.warmTree(displayContainer);
 }
 
 void StateBase::onPause(const plat::AppEvent& e) {

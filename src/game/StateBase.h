@@ -40,6 +40,9 @@ class StateBase {
     void onMouseDown(int x, int y);
     virtual void update();
     void onUpdate();
+    // Has this screen's art rasterised ahead, as it would show if entered now, while another
+    // screen leads to it.
+    virtual void warmArt();
 
     // The class name the automation dump shows.
     virtual const char* className() const = 0;

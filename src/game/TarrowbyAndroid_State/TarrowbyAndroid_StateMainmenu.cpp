@@ -12,6 +12,7 @@
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateIntroduction.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateLog.h"
+#include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMap.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
@@ -135,6 +136,13 @@ void TarrowbyAndroid_StateMainmenu::onEnter() {
     effects_counter = 0;
 
     if (toswindow_isOpen) toswindow_reset();
+
+    // Start leads through the introduction to the map: both are rasterised while the menu
+    // shows (the splash had no room left for the map).
+    if (Main::game)
+        for (StateBase* next : {static_cast<StateBase*>(Main::game->state_introduction),
+                                static_cast<StateBase*>(Main::game->state_map)})
+            if (next) next->warmArt();
 
     TarrowbyAndroid_Data::goolgeAnalytics_track("Tarrowby_MainMenu");
     if (TarrowbyAndroid_Data::DEVICE_MODE) showPromotion();

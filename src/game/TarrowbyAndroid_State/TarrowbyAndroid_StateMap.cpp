@@ -147,6 +147,11 @@ void TarrowbyAndroid_StateMap::showProgress() {
     }
 }
 
+void TarrowbyAndroid_StateMap::warmArt() {
+    showProgress();
+    StateBase::warmArt();
+}
+
 void TarrowbyAndroid_StateMap::onEnter() {
     StateBase::onEnter();
     buttonSound->gotoAndStop(Data::sound_isPlaying ? 1 : 2);
@@ -158,9 +163,7 @@ void TarrowbyAndroid_StateMap::onEnter() {
                     TarrowbyAndroid_MiniGameFactory::officeTables(k))
                 p.warm(t->title.bgSymbol.c_str());
     // So is the award book, behind the Awards button.
-    if (const plat::Platform& p = Main::platform();
-        p.warmTree && Main::game && Main::game->state_achievement)
-        p.warmTree(Main::game->state_achievement->displayContainer);
+    if (Main::game && Main::game->state_achievement) Main::game->state_achievement->warmArt();
 
     for (auto& fx : effects_mc) effects_container.removeChild(fx.get());
     effects_mc.clear();

@@ -39,6 +39,7 @@ class TarrowbyAndroid_StateMap : public StateBase {
     // Sets the entries' frames from the stored progress; done on entry, and before the map's
     // art is warmed, so what is warmed is what will show.
     void showProgress();
+    void warmArt() override;
     void effect_add(int x, int y);
     void sound_sfx_honking_play();
 

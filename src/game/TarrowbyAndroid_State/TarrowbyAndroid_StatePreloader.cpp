@@ -36,11 +36,10 @@ void TarrowbyAndroid_StatePreloader::warmNext() {
     const plat::Platform& p = Main::platform();
     if (warmed_ || !p.warmTree || !Main::game) return;
     warmed_ = true;
-    if (Main::game->state_map) Main::game->state_map->showProgress();
     for (StateBase* next : {static_cast<StateBase*>(Main::game->state_mainmenu),
                             static_cast<StateBase*>(Main::game->state_introduction),
                             static_cast<StateBase*>(Main::game->state_map)})
-        if (next) p.warmTree(next->displayContainer);
+        if (next) next->warmArt();
 }
 
 void TarrowbyAndroid_StatePreloader::update() {

@@ -34,6 +34,8 @@ TarrowbyAndroid_StoryPage::~TarrowbyAndroid_StoryPage() = default;
 void TarrowbyAndroid_StoryPage::onEnter() {
     StateBase::onEnter();
     buttonSound->gotoAndStop(Data::sound_isPlaying ? 1 : 2);
+    // Its button leads to the map, rasterised while the page is read.
+    if (Main::game && Main::game->state_map) Main::game->state_map->warmArt();
     Data::goolgeAnalytics_track(table_.viewName);
 }
 

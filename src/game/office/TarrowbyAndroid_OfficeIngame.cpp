@@ -111,8 +111,8 @@ void TarrowbyAndroid_OfficeIngame::warmAhead() {
     p.warmTree(*board.tasks_taskbg);
     p.warmTree(*board.tasks_buttonClose);
     if (MiniGameBase* m = minigame()) {
-        if (m->state_gameover) p.warmTree(m->state_gameover->displayContainer);
-        if (m->state_congratulations) p.warmTree(m->state_congratulations->displayContainer);
+        if (m->state_gameover) m->state_gameover->warmArt();
+        if (m->state_congratulations) m->state_congratulations->warmArt();
     }
 }
 

@@ -48,9 +48,7 @@ void TarrowbyAndroid_OfficeMainMenu::onEnter() {
     buttonSound->gotoAndStop(Data::sound_isPlaying ? 1 : 2);
     Data::goolgeAnalytics_track(table_.viewName);
     // The board comes next: its art is rasterised while the title shows.
-    const plat::Platform& p = Main::platform();
-    if (MiniGameBase* m = minigame(); m && m->state_ingame && p.warmTree)
-        p.warmTree(m->state_ingame->displayContainer);
+    if (MiniGameBase* m = minigame(); m && m->state_ingame) m->state_ingame->warmArt();
 }
 
 bool TarrowbyAndroid_OfficeMainMenu::mouseUp(int x, int y) {

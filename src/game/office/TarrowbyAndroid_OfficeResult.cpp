@@ -76,12 +76,6 @@ MiniGameBase* TarrowbyAndroid_OfficeResult::minigame() {
 
 void TarrowbyAndroid_OfficeResult::onEnter() {
     StateBase::onEnter();
-    // The map (Home, Next) comes next: its art is rasterised while the result shows.
-    if (const plat::Platform& p = Main::platform();
-        p.warmTree && Main::game && Main::game->state_map) {
-        Main::game->state_map->showProgress();
-        p.warmTree(Main::game->state_map->displayContainer);
-    }
     if (plat::TextField* score = bg->childText("textyourscoreis"))
         score->setText(std::to_string(Data::ingame_score));
 
@@ -102,9 +96,19 @@ void TarrowbyAndroid_OfficeResult::onEnter() {
         Data::achievement_save();
     }
 
+    // What Home leads to, the map or after the last game the ending, is rasterised while the
+    // result shows; the map as the progress just stored has it.
+    if (StateBase* next = homeScreen()) next->warmArt();
+
     Data::goolgeAnalytics_track(table_.viewName);
     ads_fill();
     Data::interstatialAds_call();
+}
+
+StateBase* TarrowbyAndroid_OfficeResult::homeScreen() const {
+    if (!Main::game) return nullptr;
+    if (table_.nextToEnding) return Main::game->state_ending;
+    return Main::game->state_map;
 }
 
 void TarrowbyAndroid_OfficeResult::ads_fill() {
@@ -144,11 +148,7 @@ bool TarrowbyAndroid_OfficeResult::mouseUp(int x, int y) {
     }
     if (ScreenClip::hits(buttonHome, x, y)) {
         Data::sound_sfx_click_play();
-        StateBase* next = nullptr;
-        if (Main::game)
-            next = table_.nextToEnding ? static_cast<StateBase*>(Main::game->state_ending)
-                                       : static_cast<StateBase*>(Main::game->state_map);
-        leaveTo(next);
+        leaveTo(homeScreen());
         return false;
     }
     if (ScreenClip::hits(buttonReplay, x, y)) {

@@ -68,6 +68,8 @@ class TarrowbyAndroid_OfficeResult : public StateBase {
     static MiniGameBase* minigame();
     // Leaves the mini-game for the map or the ending, resuming the main music on the way.
     void leaveTo(StateBase* next);
+    // Where Home leads: the map, or the ending after the last game.
+    StateBase* homeScreen() const;
     bool releaseOnIcons(int x, int y);
 
     const Table& table_;
