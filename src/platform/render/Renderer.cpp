@@ -266,6 +266,9 @@ void Renderer::render(const Stage& stage) {
     if (pool_) rasteriseMissing(stage, root);
     drawChildren(stage, root, 1.0);
     submitWarmed();
+    // Rasters on their way will become textures: what they will push out goes now, so pixels
+    // and textures together stay within the budget where the screen allows.
+    if (pool_) cache_->makeRoomForRasters(pool_->pendingBytes());
     if (banded) SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderFlush(renderer_);
 }
@@ -422,6 +425,8 @@ TextureCache::Entry& Renderer::storeFrame(const TextureCache::Key& key,
     e.local = local;
     if (raster && raster->w == rw && raster->h == rh) {
         const SDL_Rect box = visibleBox(raster);
+        // Room is made before the texture, so the textures it replaces are gone first.
+        cache_->makeRoom(static_cast<std::size_t>(box.w) * box.h * 4);
         if (box.w != rw || box.h != rh) {
             // Only the drawn part becomes a texture; its box shrinks by whole texels.
             const double kx = local.width / rw, ky = local.height / rh;
@@ -544,7 +549,7 @@ void Renderer::askAhead(const Clip& clip, const Matrix& m) {
     const double ps = pixelScale_ > 0 ? pixelScale_ * outputScale_ : 1.0;
     FramePlan p;
     if (!sym.drawsFrame(next) || !planFrame(sym, next, m, ps, outW_, outH_, p) || p.big) return;
-    const TextureCache::Entry* e = cache_->find(p.key);
+    const TextureCache::Entry* e = cache_->peek(p.key);
     if (e && !e->owner.expired()) return;
     pool_->submit(p.key, requestOf(clip.symbolPtr(), p), true);
 }
@@ -577,6 +582,7 @@ void Renderer::rasteriseMissing(const Stage& stage, const Matrix& root) {
     std::vector<std::pair<std::shared_ptr<const Symbol>, FramePlan>> missing;
     auto need = [&](const Clip& clip, const FramePlan& p, const Matrix& m) {
         askAhead(clip, m);
+        // Found as drawn: nothing this render draws can be pushed out before it is.
         const TextureCache::Entry* e = cache_->find(p.key);
         const bool absent = !e || e->owner.expired();
         const std::shared_ptr<const Symbol> symbol = clip.symbolPtr();
@@ -620,6 +626,9 @@ void Renderer::rasteriseMissing(const Stage& stage, const Matrix& root) {
         auto all = [](const DisplayObject&, const Matrix&, double) { return true; };
         for (const Appearing& a : appearing) forEachFrame(*a.object, a.parent, a.alpha, all, need);
     }
+    // Every frame this render draws is known now: what the rasters just asked for will push out
+    // goes before they are drawn, not after.
+    cache_->makeRoomForRasters(pool_->pendingBytes());
     for (auto& [symbol, p] : missing) {
         RasterPool::Raster r;
         const bool ready = pool_->finished(p.key);
@@ -870,20 +879,23 @@ void Renderer::warmAt(const std::shared_ptr<const Symbol>& symbol, int frame, co
 void Renderer::submitWarmed() {
     // A screen's requests replace what earlier screens warmed and nobody showed: that stays
     // only where this screen asks for it again. Warming may take the room of older screens,
-    // never that of this screen or of what is already warmed and waiting; the first asked are
-    // the first served.
+    // never that of this screen or of what is already warmed and waiting, and it leaves a
+    // screen's worth for what the screen needs at once (an overlay opening, a draft refined);
+    // the first asked are the first served.
     if (warmQueue_.empty()) return;
     cache_->releaseWarmed();
     std::size_t ahead = pool_ ? pool_->pendingBytes() : 0;
+    const std::size_t screen = static_cast<std::size_t>(outW_) * outH_ * 4;
+    const std::size_t room = cache_->budget() > screen ? cache_->budget() - screen : 0;
     for (auto& [symbol, p] : warmQueue_) {
         const std::size_t bytes = static_cast<std::size_t>(p.width) * p.height * 4;
-        const bool room = cache_->committedBytes() + ahead + bytes <= cache_->budget();
-        if (const TextureCache::Entry* e = cache_->find(p.key);
+        const bool fits = cache_->committedBytes() + ahead + bytes <= room;
+        if (const TextureCache::Entry* e = cache_->peek(p.key);
             e && !e->draft && !e->owner.expired()) {
-            if (room) cache_->keepWarmed(p.key);
+            if (fits) cache_->keepWarmed(p.key);
             continue;
         }
-        if (!room) continue;
+        if (!fits) continue;
         if (pool_->known(p.key)) continue;
         if (pool_->submit(p.key, requestOf(symbol, p))) ahead += bytes;
     }
@@ -904,23 +916,29 @@ int drawnFrames(const Symbol& sym) {
     return n;
 }
 
+// Whether warming makes every drawn frame of a symbol or only the one it shows first: every
+// frame where the symbol is small; big animations would take far more memory ahead of use than
+// they save when shown (their next frames are asked for as they play), and so would a long strip
+// of small frames (a progress bar's hundred steps), which shows one at a time.
+bool warmsEveryFrame(const Symbol& sym) {
+    constexpr double kAllFramesUnits = 200.0 * 200.0;
+    constexpr double kAllFramesTotalUnits = 4 * kAllFramesUnits;
+    return sym.width * sym.height <= kAllFramesUnits &&
+           sym.width * sym.height * drawnFrames(sym) <= kAllFramesTotalUnits;
+}
+
 // Every frame of every clip of a tree that warming should make, with the matrix it is drawn
-// at: the frame it shows now, and every other drawn frame too where the symbol is small (big
-// animations would take far more memory ahead of use than they save when shown).
+// at: the frame it shows now, and the others where warmsEveryFrame says so.
 template <typename Fn>
 void eachTreeFrame(const DisplayObject& root, const Matrix& rootParent, Fn fn) {
-    constexpr double kAllFramesUnits = 200.0 * 200.0;
-    // A long strip of small frames (a progress bar's hundred steps) shows one at a time and
-    // would take far more room ahead than a screen: its frames are made as they are shown.
-    constexpr double kAllFramesTotalUnits = 4 * kAllFramesUnits;
+    // The root is warmed even while hidden: a screen's overlay is made ahead of being shown.
     auto visit = [&](auto& self, const DisplayObject& o, const Matrix& parent, int depth) -> void {
-        if (depth > 32 || !o.visible) return;
+        if (depth > 32 || (depth > 0 && !o.visible)) return;
         const Matrix m = parent * o.localMatrix();
         if (auto* clip = dynamic_cast<const Clip*>(&o)) {
             auto sym = clip->symbolPtr();
             if (sym && sym->width > 0 && sym->height > 0 && !sym->svg.empty()) {
-                if (sym->width * sym->height > kAllFramesUnits ||
-                    sym->width * sym->height * drawnFrames(*sym) > kAllFramesTotalUnits) {
+                if (!warmsEveryFrame(*sym)) {
                     if (sym->drawsFrame(clip->currentFrame())) fn(sym, clip->currentFrame(), m);
                 } else {
                     int last = 0;
@@ -977,27 +995,12 @@ void Renderer::warmTree(const DisplayObject& root) {
 }
 
 void Renderer::warmSymbol(const Library& library, const std::string& name, double scale) {
-    // Depth-first over the clips a symbol places; a symbol already warmed at a scale is skipped,
-    // which also ends cycles in a malformed library.
-    std::set<std::pair<std::string, double>> seen;
-    auto visit = [&](auto& self, const std::string& n, double sc, int depth) -> void {
-        if (depth > 8 || !seen.insert({n, sc}).second) return;
-        auto sym = library.find(n);
-        if (!sym) return;
-        int last = 0;
-        for (int f = 1; f <= sym->frames; ++f) {
-            int d = drawingFrame(*sym, f);
-            if (d == last) continue;
-            last = d;
-            warm(sym, d, sc);
-        }
-        for (const SymbolChild& child : sym->children) {
-            if (child.kind != SymbolChild::Kind::Clip) continue;
-            double cs = sc * std::max(std::fabs(child.scaleX), std::fabs(child.scaleY));
-            self(self, child.symbol, cs, depth + 1);
-        }
-    };
-    visit(visit, name, scale, 0);
+    // A new clip of it as a screen would place it at the stage's origin, from its first frame,
+    // so its parts are warmed where they will be drawn.
+    if (!library.find(name)) return;
+    std::unique_ptr<Clip> clip = library.create(name);
+    clip->scaleX = clip->scaleY = scale;
+    warmTree(*clip);
 }
 
 }  // namespace plat

@@ -84,7 +84,15 @@ void TextureCache::clear() {
     while (!map_.empty()) drop(map_.begin());
 }
 
-void TextureCache::evict() {
+void TextureCache::makeRoom(std::size_t bytes) {
+    evict(bytes);
+}
+
+void TextureCache::makeRoomForRasters(std::size_t bytes) {
+    evict(bytes, true);
+}
+
+void TextureCache::evict(std::size_t incoming, bool forRasters) {
     // Oldest first, in four rounds: frames of animations that stopped showing (asked for again
     // ahead of their next showing), whatever else the screen stopped drawing, then what was
     // made ahead and not drawn yet, then what the last frame drew. What this frame drew stays.
@@ -92,11 +100,12 @@ void TextureCache::evict() {
     // round stops there.
     enum Round { Animated, Stale, Warmed, LastFrame };
     for (Round round : {Animated, Stale, Warmed, LastFrame}) {
-        for (auto pos = lru_.end(); bytes_ > budget_ && pos != lru_.begin();) {
+        for (auto pos = lru_.end(); bytes_ + incoming > budget_ && pos != lru_.begin();) {
             --pos;
             auto it = map_.find(*pos);
             const Entry& e = it->second.entry;
             if (e.lastFrame == frame_) break;
+            if (forRasters && (e.warmed || it->first.kind != Kind::Frame)) continue;
             const bool lastFrame = !e.warmed && e.lastFrame + 1 == frame_;
             if (round == Animated && (!e.animated || e.warmed || lastFrame)) continue;
             if (round == Stale && (e.warmed || lastFrame)) continue;
@@ -104,7 +113,7 @@ void TextureCache::evict() {
             pos = std::next(pos);
             drop(it);
         }
-        if (bytes_ <= budget_) return;
+        if (bytes_ + incoming <= budget_) return;
     }
 }
 

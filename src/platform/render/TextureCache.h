@@ -75,6 +75,11 @@ class TextureCache {
     // to the budget.
     Entry& insert(const Key& key, Entry entry);
     void erase(const Key& key);
+    // Evicts, as insert would, until an entry of `bytes` more fits the budget.
+    void makeRoom(std::size_t bytes);
+    // The same for rasters on their way, which become symbol frames: only frames this frame
+    // has not drawn go, and never what was made ahead.
+    void makeRoomForRasters(std::size_t bytes);
     void clear();
     // Every entry made ahead and not drawn yet becomes an ordinary one, first in line to go.
     void releaseWarmed();
@@ -99,7 +104,7 @@ class TextureCache {
         Entry entry;
         std::list<Key>::iterator lru;
     };
-    void evict();
+    void evict(std::size_t incoming = 0, bool forRasters = false);
     void drop(std::unordered_map<Key, Slot, KeyHash>::iterator it);
     void sweep();
 

@@ -478,13 +478,39 @@ TEST_F(RendererTest, WarmedFramesAreNotRasterisedAgainOnScreen) {
     EXPECT_EQ(renderer->stats().frameRasters, 1u);
 }
 
+TEST_F(RendererTest, AWarmedSymbolsPartsAreMadeWhereItPlacesThem) {
+    // A screen whose backdrop bleeds past the stage and sits off its origin: only the part on
+    // screen is rasterised, so a part warmed anywhere else would be made again when shown.
+    rendertest::addRect(lib, "bleed", 900, 1200, "#00ff00");
+    Symbol screen;
+    screen.name = "screen";
+    screen.width = 640;
+    screen.height = 960;
+    SymbolChild backdrop;
+    backdrop.name = "backdrop";
+    backdrop.symbol = "bleed";
+    backdrop.x = -130;
+    backdrop.y = -120;
+    screen.children.push_back(backdrop);
+    lib.add(screen);
+    renderer->warmSymbol(lib, "screen");
+    const auto made = renderer->stats().frameRasters;
+    EXPECT_EQ(made, 1u);
+    add("screen", 0, 0);
+    EXPECT_EQ(px(5, 5).g, 255);
+    EXPECT_EQ(renderer->stats().frameRasters, made);
+    renderer->warmSymbol(lib, "no such symbol");  // quietly nothing
+    stage.removeChildren();
+}
+
 TEST_F(RendererTest, WarmingAskedAsAScreenEntersIsWeighedAgainstThatScreenNotTheOneLeft) {
-    // Room for one full screen and a little more: the screen left and the next one never fit
+    // Room ahead for one full screen and a little more (a screen's worth of the budget stays
+    // for what the screen shown needs at once): the screen left and the next one never fit
     // together, the next one and the small screen entering now do.
     RasterPool pool(1);
     renderer->setRasterPool(&pool);
     const std::size_t screen = 640u * 960 * 4;
-    renderer->cache().setBudget(screen + 64 * 1024);
+    renderer->cache().setBudget(2 * screen + 64 * 1024);
     rendertest::addRect(lib, "wall", 640, 960, "#00ff00");
     rendertest::addRect(lib, "next", 640, 960, "#0000ff");
     add("wall", 0, 0);

@@ -97,6 +97,37 @@ TEST(TextureCache, FramesOfAPlayingAnimationGoBeforeOlderStillArt) {
     EXPECT_EQ(cache.peek(key(2)), nullptr);
 }
 
+TEST(TextureCache, RoomForRastersOnTheirWayTakesOnlyFramesTheScreenNoLongerDraws) {
+    // The screen left behind: two frames and a text drawn in the last frame; one frame made
+    // ahead for the screen to come. The new screen draws frame 4.
+    TextureCache cache(500);
+    const TextureCache::Key text{TextureCache::Kind::Text, nullptr, 9, 0};
+    cache.insert(key(1), sized(100));
+    cache.insert(key(2), sized(100));
+    cache.insert(text, sized(100));
+    cache.insert(key(3), warmed(100));
+    cache.beginFrame();
+    cache.insert(key(4), sized(100));
+
+    // Nothing on its way, or room enough: nothing goes.
+    cache.makeRoomForRasters(0);
+    EXPECT_EQ(cache.bytes(), 500u);
+    // 250 bytes of rasters coming: both old frames go, the text and what was made ahead stay,
+    // even though that leaves the budget short.
+    cache.makeRoomForRasters(250);
+    EXPECT_EQ(cache.peek(key(1)), nullptr);
+    EXPECT_EQ(cache.peek(key(2)), nullptr);
+    EXPECT_NE(cache.peek(text), nullptr);
+    EXPECT_NE(cache.peek(key(3)), nullptr);
+    EXPECT_NE(cache.peek(key(4)), nullptr);
+
+    // Making room for one entry takes anything but this frame's, oldest first.
+    cache.makeRoom(400);
+    EXPECT_EQ(cache.peek(text), nullptr);
+    EXPECT_EQ(cache.peek(key(3)), nullptr);
+    EXPECT_NE(cache.peek(key(4)), nullptr);
+}
+
 TEST(TextureCache, SweepDropsEntriesWhoseSourceDiedAndIdleText) {
     TextureCache cache;
     auto owner = std::make_shared<int>(1);
