@@ -88,6 +88,8 @@ void TarrowbyAndroid_OfficeBoard::takeTaskOff() {
     tasks_taskCurrent = nullptr;
     tasks_taskCurrentIndex = -1;
     game_.ingame_state = 0;
+    // What the closed task drew gives way to what the next one may need.
+    game_.warmAhead();
 }
 
 void TarrowbyAndroid_OfficeBoard::bankOrCloseTask() {

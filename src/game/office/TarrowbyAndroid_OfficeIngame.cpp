@@ -102,14 +102,16 @@ void TarrowbyAndroid_OfficeIngame::onEnter() {
     warmAhead();
 }
 
-// What play can lead to, the tasks of the board and the two result screens, is rasterised while
-// the board shows, so opening a task or ending the game never waits on its art.
+// What play can lead to is rasterised while the board shows, so opening a task or ending the
+// game never waits on its art: the frame every task opens in first, then the tasks still to do.
 void TarrowbyAndroid_OfficeIngame::warmAhead() {
     const plat::Platform& p = Main::platform();
     if (!p.warmTree) return;
-    for (const auto& task : board.tasks_taskList) p.warmTree(task->displayContainer);
     p.warmTree(*board.tasks_taskbg);
     p.warmTree(*board.tasks_buttonClose);
+    for (std::size_t i = 0; i < board.tasks_taskList.size(); ++i)
+        if (i >= board.tasks_state.size() || board.tasks_state[i] != 1)
+            p.warmTree(board.tasks_taskList[i]->displayContainer);
     if (MiniGameBase* m = minigame()) {
         if (m->state_gameover) m->state_gameover->warmArt();
         if (m->state_congratulations) m->state_congratulations->warmArt();

@@ -137,8 +137,11 @@ class TarrowbyAndroid_OfficeIngame : public StateBase {
     // Valentine's Day 2015: time to the next splash; kept across games of one visit.
     int sound_sfx_effect_timer = 0;
 
-  private:
+    // Has what play can lead to rasterised ahead: the tasks still to do, the task frame and the
+    // two result screens. Asked again as each task closes.
     void warmAhead();
+
+  private:
     void handOver();
     void allDone();
     void timeUp();
