@@ -39,6 +39,7 @@
 #include "platform/library/Library.h"
 #include "platform/library/SoundLibrary.h"
 #include "platform/library/TextLibrary.h"
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/RasterPool.h"
 #include "platform/render/RenderShapeSource.h"
@@ -303,6 +304,7 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
             events->post([text] { TarrowbyAndroid_StateLog::writeLog(text); });
         });
 
+    if (m.window) plat::CurlLibrary::hold();
     m.http = std::make_unique<plat::HttpClient>(m.events, &m.calls);
     if (config.recordingServices)
         m.services = plat::Services::recording(m.events, m.calls);
@@ -531,6 +533,8 @@ void Runtime::present() {
     // The start-up benchmark times a cold start to this moment, as a player sees the window.
     static const bool report = std::getenv("TARROWBY_REPORT_FIRST_FRAME") != nullptr;
     if (report && !impl_->firstFramePresented) std::fputs("first frame presented\n", stderr);
+    // The network was not needed for it: libcurl loads from now on.
+    if (!impl_->firstFramePresented) plat::CurlLibrary::release();
     impl_->firstFramePresented = true;
     returnFreePages(++impl_->presented);
 }

@@ -1,7 +1,5 @@
 #include "platform/net/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -11,12 +9,11 @@
 
 #include "platform/CallLog.h"
 #include "platform/EventQueue.h"
+#include "platform/net/CurlLibrary.h"
 
 namespace plat {
 
 namespace {
-
-std::once_flag curlInitOnce;
 
 bool isHttpUrl(const std::string& url) {
     std::string head = url.substr(0, 8);
@@ -119,9 +116,15 @@ struct HttpClient::Shared {
 
 HttpClient::HttpClient(EventQueue& queue, CallLog* calls, HttpOptions opts)
     : calls_(calls), opts_(opts), shared_(std::make_shared<Shared>(queue)) {
-    std::call_once(curlInitOnce, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    multi_ = curl_multi_init();
     if (opts_.maxTransfers == 0) opts_.maxTransfers = 1;
+}
+
+bool HttpClient::ready() {
+    if (multi_ || lib_) return true;
+    if (!CurlLibrary::settled()) return false;
+    lib_ = CurlLibrary::get();
+    if (lib_) multi_ = lib_->multiInit();
+    return true;
 }
 
 HttpClient::~HttpClient() {
@@ -132,7 +135,9 @@ HttpClient::~HttpClient() {
         shared_->stopped = true;
     }
     shared_->wake.notify_all();
-    if (multi_) curl_multi_cleanup(multiOf(multi_));
+    if (multi_) lib_->multiCleanup(multiOf(multi_));
+    // A load started for this client ends before the client does, never during the exit.
+    CurlLibrary::finishLoading();
 }
 
 int HttpClient::get(const std::string& url, HttpKind kind, Done done, Prepare prepare) {
@@ -145,18 +150,17 @@ int HttpClient::get(const std::string& url, HttpKind kind, Done done, Prepare pr
         post(id, done, std::move(failure));
         return id;
     }
-    Pending p{id, url, kind, std::move(done), std::move(prepare)};
-    if (transfers_.size() >= opts_.maxTransfers)
-        waiting_.push_back(std::move(p));
-    else
-        start(std::move(p));
+    // Requests wait their turn in order; before libcurl is loaded, they all wait for it.
+    waiting_.push_back({id, url, kind, std::move(done), std::move(prepare)});
+    if (!ready()) CurlLibrary::loadUnlessHeld();
+    startWaiting();
     return id;
 }
 
 void HttpClient::start(Pending p) {
     HttpResponse failure;
     failure.error = "could not start a transfer";
-    CURL* easy = multi_ ? curl_easy_init() : nullptr;
+    CURL* easy = multi_ ? lib_->easyInit() : nullptr;
     if (!easy) {
         post(p.id, p.done, std::move(failure));
         return;
@@ -169,29 +173,29 @@ void HttpClient::start(Pending p) {
     t->prepare = std::move(p.prepare);
     t->limit = p.kind == HttpKind::Picture ? opts_.pictureLimit : opts_.textLimit;
 
-    curl_easy_setopt(easy, CURLOPT_URL, p.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    lib_->easySetopt(easy, CURLOPT_URL, p.url.c_str());
+    lib_->easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib_->easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib_->easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    lib_->easySetopt(easy, CURLOPT_MAXREDIRS, 5L);
     // The game owns the process's signals; libcurl must not install its own.
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    lib_->easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
     // A dropped transfer leaves its host-name lookup behind instead of waiting for it, so
     // quitting never waits on a slow name server.
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, opts_.connectTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, opts_.totalTimeoutMs);
+    lib_->easySetopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    lib_->easySetopt(easy, CURLOPT_CONNECTTIMEOUT_MS, opts_.connectTimeoutMs);
+    lib_->easySetopt(easy, CURLOPT_TIMEOUT_MS, opts_.totalTimeoutMs);
     // Refuses early when the server announces a length over the limit.
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->limit));
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "tarrowby/1.0");
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onWrite);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->error);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, t.get());
+    lib_->easySetopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->limit));
+    lib_->easySetopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    lib_->easySetopt(easy, CURLOPT_USERAGENT, "tarrowby/1.0");
+    lib_->easySetopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onWrite);
+    lib_->easySetopt(easy, CURLOPT_WRITEDATA, t.get());
+    lib_->easySetopt(easy, CURLOPT_ERRORBUFFER, t->error);
+    lib_->easySetopt(easy, CURLOPT_PRIVATE, t.get());
 
-    if (curl_multi_add_handle(multiOf(multi_), easy) != CURLM_OK) {
-        curl_easy_cleanup(easy);
+    if (lib_->multiAddHandle(multiOf(multi_), easy) != CURLM_OK) {
+        lib_->easyCleanup(easy);
         post(t->id, t->done, std::move(failure));
         return;
     }
@@ -200,6 +204,7 @@ void HttpClient::start(Pending p) {
 }
 
 void HttpClient::startWaiting() {
+    if (!ready()) return;
     while (transfers_.size() < opts_.maxTransfers && !waiting_.empty()) {
         Pending p = std::move(waiting_.front());
         waiting_.pop_front();
@@ -208,14 +213,18 @@ void HttpClient::startWaiting() {
 }
 
 void HttpClient::poll() {
-    if (transfers_.empty()) return;
+    if (transfers_.empty()) {
+        // What was asked for before libcurl was loaded starts once it is.
+        startWaiting();
+        return;
+    }
     int running = 0;
-    curl_multi_perform(multiOf(multi_), &running);
+    lib_->multiPerform(multiOf(multi_), &running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multiOf(multi_), &left)) {
+    while (CURLMsg* msg = lib_->multiInfoRead(multiOf(multi_), &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         Transfer* t = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+        lib_->easyGetinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
         if (t) finish(*t, msg->data.result);
     }
     // Those that took the finished ones' places start moving on the next poll.
@@ -225,13 +234,13 @@ void HttpClient::poll() {
 void HttpClient::finish(Transfer& t, int result) {
     HttpResponse r;
     long status = 0;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    lib_->easyGetinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     r.status = status;
     const auto code = static_cast<CURLcode>(result);
     if (t.tooBig || code == CURLE_FILESIZE_EXCEEDED) {
         r.error = "body larger than " + std::to_string(t.limit) + " bytes";
     } else if (code != CURLE_OK) {
-        r.error = curl_easy_strerror(code);
+        r.error = lib_->easyStrerror(code);
         if (t.error[0]) r.error += std::string(": ") + t.error;
     } else {
         // A server's error page is still handed over; ok says whether it is the answer.
@@ -239,8 +248,8 @@ void HttpClient::finish(Transfer& t, int result) {
         if (!r.ok) r.error = "HTTP status " + std::to_string(status);
         r.body = std::move(t.body);
     }
-    curl_multi_remove_handle(multiOf(multi_), t.easy);
-    curl_easy_cleanup(t.easy);
+    lib_->multiRemoveHandle(multiOf(multi_), t.easy);
+    lib_->easyCleanup(t.easy);
     const int id = t.id;
     Done done = std::move(t.done);
     Prepare prepare = std::move(t.prepare);
@@ -273,8 +282,8 @@ bool HttpClient::busy() const {
 
 void HttpClient::cancelAll() {
     for (auto& [id, t] : transfers_) {
-        curl_multi_remove_handle(multiOf(multi_), t->easy);
-        curl_easy_cleanup(t->easy);
+        lib_->multiRemoveHandle(multiOf(multi_), t->easy);
+        lib_->easyCleanup(t->easy);
     }
     transfers_.clear();
     waiting_.clear();
@@ -287,8 +296,8 @@ void HttpClient::cancelAll() {
 void HttpClient::cancel(int id) {
     auto it = transfers_.find(id);
     if (it != transfers_.end()) {
-        curl_multi_remove_handle(multiOf(multi_), it->second->easy);
-        curl_easy_cleanup(it->second->easy);
+        lib_->multiRemoveHandle(multiOf(multi_), it->second->easy);
+        lib_->easyCleanup(it->second->easy);
         transfers_.erase(it);
         startWaiting();
     }
@@ -302,11 +311,15 @@ void HttpClient::cancel(int id) {
 void HttpClient::wait(int maxMs) {
     if (maxMs <= 0) return;
     if (transfers_.empty()) {
-        // Only preparations left: they finish on their own thread.
-        if (busy()) std::this_thread::sleep_for(std::chrono::milliseconds(std::min(maxMs, 2)));
+        // Requests waiting for libcurl wait for its loading; preparations finish on their own
+        // thread.
+        if (!waiting_.empty() && !CurlLibrary::settled())
+            CurlLibrary::get();
+        else if (busy())
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::min(maxMs, 2)));
         return;
     }
-    curl_multi_poll(multiOf(multi_), nullptr, 0, maxMs, nullptr);
+    lib_->multiPoll(multiOf(multi_), nullptr, 0, maxMs, nullptr);
 }
 
 }  // namespace plat

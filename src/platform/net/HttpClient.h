@@ -15,11 +15,15 @@ namespace plat {
 
 class EventQueue;
 class CallLog;
+struct CurlLibrary;
 
 // HTTP GET over libcurl's multi interface, driven by poll() once per tick on the game thread. At
 // most HttpOptions::maxTransfers run at once; later requests wait their turn in order. Only http
 // and https are fetched, also across redirects. Every completion is posted to the event queue,
-// never called back from get() or poll() directly.
+// never called back from get() or poll() directly. libcurl is loaded at the first request, or,
+// while a window holds it (CurlLibrary::hold), after its first frame on a thread of its own;
+// what is asked for meanwhile waits in order and starts at the first poll() after it is in. A
+// library that cannot be loaded fails every request.
 class HttpClient {
   public:
     using Done = std::function<void(const HttpResponse&)>;
@@ -55,6 +59,9 @@ class HttpClient {
     struct Transfer;
     struct Pending;
     struct Shared;
+    // Whether libcurl's loading has ended; once it has, the multi handle is made (nullptr when
+    // the library could not be loaded).
+    bool ready();
     void post(int id, const Done& done, HttpResponse response);
     void start(Pending p);
     void startWaiting();
@@ -62,6 +69,7 @@ class HttpClient {
 
     CallLog* calls_;
     HttpOptions opts_;
+    const CurlLibrary* lib_ = nullptr;
     void* multi_ = nullptr;
     int nextId_ = 1;
     std::unordered_map<int, std::unique_ptr<Transfer>> transfers_;

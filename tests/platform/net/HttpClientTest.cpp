@@ -16,6 +16,7 @@
 #include "FeedServer.h"
 #include "platform/CallLog.h"
 #include "platform/EventQueue.h"
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/ParseJson.h"
 #include "platform/net/ParseXml.h"
@@ -112,6 +113,36 @@ TEST_F(HttpClientTest, OutcomesOfConcurrentRequests) {
     EXPECT_EQ(calls.calls()[1].args, nlohmann::json::array({server.url("/missing")}));
     // The ftp redirect was refused before anything reached another server.
     EXPECT_EQ(std::count(server.requests().begin(), server.requests().end(), "/ok"), 2);
+}
+
+TEST_F(HttpClientTest, RequestsMadeWhileTheLibraryIsHeldWaitForItInOrder) {
+    // A window holds libcurl's loading until its first frame: requests made meanwhile (the
+    // game asks for its feeds as it starts) wait, then run in the order asked.
+    if (plat::CurlLibrary::settled()) GTEST_SKIP() << "libcurl is already loaded in this process";
+    plat::CurlLibrary::hold();
+    HttpClient client(queue);
+    std::vector<std::string> answers;
+    for (const char* path : {"/ok", "/missing"})
+        client.get(server.url(path), HttpKind::Text, [&answers, path](const HttpResponse& r) {
+            answers.push_back(std::string(path) + (r.ok ? " ok" : " failed"));
+        });
+    for (int i = 0; i < 5; ++i) {
+        client.poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    queue.deliver();
+    EXPECT_TRUE(answers.empty());
+    EXPECT_TRUE(client.busy());
+    EXPECT_EQ(client.running(), 0u);
+
+    plat::CurlLibrary::release();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (client.busy() && std::chrono::steady_clock::now() < deadline) {
+        client.poll();  // not wait(), which would load the library itself
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    queue.deliver();
+    EXPECT_EQ(answers, (std::vector<std::string>{"/ok ok", "/missing failed"}));
 }
 
 TEST_F(HttpClientTest, RefusedConnectionAndTimeoutFail) {
