@@ -110,8 +110,7 @@ void TarrowbyAndroid_OfficeIngame::warmAhead() {
     p.warmTree(*board.tasks_taskbg);
     p.warmTree(*board.tasks_buttonClose);
     for (std::size_t i = 0; i < board.tasks_taskList.size(); ++i)
-        if (i >= board.tasks_state.size() || board.tasks_state[i] != 1)
-            p.warmTree(board.tasks_taskList[i]->displayContainer);
+        if (board.tasks_state[i] != 1) p.warmTree(board.tasks_taskList[i]->displayContainer);
     if (MiniGameBase* m = minigame()) {
         if (m->state_gameover) m->state_gameover->warmArt();
         if (m->state_congratulations) m->state_congratulations->warmArt();

@@ -120,7 +120,7 @@ HttpClient::HttpClient(EventQueue& queue, CallLog* calls, HttpOptions opts)
 }
 
 bool HttpClient::ready() {
-    if (multi_ || lib_) return true;
+    if (lib_) return true;
     if (!CurlLibrary::settled()) return false;
     lib_ = CurlLibrary::get();
     if (lib_) multi_ = lib_->multiInit();

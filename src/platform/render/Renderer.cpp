@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
-#include <set>
 #include <vector>
 
 #include "platform/display/Clip.h"

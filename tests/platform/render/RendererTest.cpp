@@ -48,6 +48,33 @@ class RendererTest : public ::testing::Test {
         renderer->render(stage);
         return pixelAt(renderer->surface(), x, y);
     }
+    // Frame rasters made into textures, whether a render waited for them or a worker had them
+    // ready.
+    std::uint64_t made() const {
+        return renderer->stats().frameRasters + renderer->stats().uploads;
+    }
+    // Renders again, delayMs apart, until done() or `tries` more renders.
+    void renderUntil(const std::function<bool()>& done, int tries, int delayMs) {
+        for (int i = 0; i < tries && !done(); ++i) {
+            SDL_Delay(delayMs);
+            renderer->render(stage);
+        }
+    }
+    // An overlay that appears when its art is ready: panelA, and panelB 300 units below it.
+    struct Overlay {
+        Container box;
+        std::unique_ptr<Clip> a, b;
+    };
+    std::unique_ptr<Overlay> panelsOverlay() {
+        auto o = std::make_unique<Overlay>();
+        o->box.showWhenReady = true;
+        o->a = lib.create("panelA");
+        o->b = lib.create("panelB");
+        o->b->y = 300;
+        o->box.addChild(o->a.get());
+        o->box.addChild(o->b.get());
+        return o;
+    }
 
     Library lib;
     Stage stage;
@@ -245,9 +272,7 @@ TEST_F(RendererTest, WithWorkersANewScreenShowsDraftsOfItsBigFramesAndSharpensLa
     add("panelA", 0, 0);
     add("panelB", 0, 410);
     add("red", 300, 930);
-    // Rasters made while the render waited or by a worker in time: two drafts and the small
-    // frame, and at most one full raster swapped in a frame.
-    auto made = [&] { return renderer->stats().frameRasters + renderer->stats().uploads; };
+    // Two drafts and the small frame, and at most one full raster swapped in a frame.
     renderer->render(stage);
     EXPECT_GE(made(), 3u);
     EXPECT_LE(made(), 4u);
@@ -255,10 +280,7 @@ TEST_F(RendererTest, WithWorkersANewScreenShowsDraftsOfItsBigFramesAndSharpensLa
     EXPECT_EQ(pixelAt(renderer->surface(), 300, 800).b, 255);
     EXPECT_EQ(pixelAt(renderer->surface(), 310, 935).r, 255);
     const auto waited = renderer->stats().frameRasters;
-    for (int i = 0; i < 200 && made() < 5; ++i) {
-        SDL_Delay(2);
-        renderer->render(stage);
-    }
+    renderUntil([&] { return made() >= 5; }, 200, 2);
     EXPECT_EQ(made(), 5u);
     EXPECT_EQ(renderer->stats().frameRasters, waited);  // the full ones came from the workers
     EXPECT_EQ(pixelAt(renderer->surface(), 599, 200).g, 255);
@@ -275,13 +297,8 @@ TEST_F(RendererTest, AnOverlayThatShowsWhenReadyComesWholeOnceItsArtIsMade) {
     renderer->render(stage);
     rendertest::addRect(lib, "panelA", 300, 200, "#00ff00");
     rendertest::addRect(lib, "panelB", 300, 200, "#0000ff");
-    Container overlay;
-    overlay.showWhenReady = true;
-    auto a = lib.create("panelA");
-    auto b = lib.create("panelB");
-    b->y = 300;
-    overlay.addChild(a.get());
-    overlay.addChild(b.get());
+    auto held = panelsOverlay();
+    Container& overlay = held->box;
     stage.addChild(&overlay);
 
     // Left out while the workers make its art, the frame under it drawn as usual; then both
@@ -290,11 +307,8 @@ TEST_F(RendererTest, AnOverlayThatShowsWhenReadyComesWholeOnceItsArtIsMade) {
     EXPECT_EQ(renderer->stats().heldFrames, 1u);
     EXPECT_EQ(pixelAt(renderer->surface(), 100, 100).g, 0);
     EXPECT_EQ(pixelAt(renderer->surface(), 5, 5).r, 255);
-    for (int i = 0; i < Renderer::kMaxHeldFrames && pixelAt(renderer->surface(), 100, 100).g == 0;
-         ++i) {
-        SDL_Delay(20);
-        renderer->render(stage);
-    }
+    renderUntil([&] { return pixelAt(renderer->surface(), 100, 100).g != 0; },
+                Renderer::kMaxHeldFrames, 20);
     EXPECT_EQ(pixelAt(renderer->surface(), 100, 100).g, 255);
     EXPECT_EQ(pixelAt(renderer->surface(), 100, 400).b, 255);
 
@@ -303,9 +317,9 @@ TEST_F(RendererTest, AnOverlayThatShowsWhenReadyComesWholeOnceItsArtIsMade) {
     auto c = lib.create("panelC");
     c->y = 600;
     overlay.addChild(c.get());
-    const auto held = renderer->stats().heldFrames;
+    const auto heldBefore = renderer->stats().heldFrames;
     renderer->render(stage);
-    EXPECT_EQ(renderer->stats().heldFrames, held);
+    EXPECT_EQ(renderer->stats().heldFrames, heldBefore);
     EXPECT_EQ(pixelAt(renderer->surface(), 100, 100).g, 255);
     EXPECT_EQ(pixelAt(renderer->surface(), 100, 650).r, 255);
 
@@ -335,11 +349,7 @@ TEST_F(RendererTest, AWaitingOverlayKeepsTheArtItAlreadyHas) {
     rendertest::addRect(lib, "panelB", 300, 200, "#0000ff");
     add("panelA", 0, 0);
     add("filler", 0, 300);
-    auto made = [&] { return renderer->stats().frameRasters + renderer->stats().uploads; };
-    for (int i = 0; i < 50 && made() < 2; ++i) {
-        SDL_Delay(2);
-        renderer->render(stage);
-    }
+    renderUntil([&] { return made() >= 2; }, 50, 2);
     ASSERT_EQ(made(), 2u);
     stage.removeChildren();
     clips.clear();
@@ -349,21 +359,12 @@ TEST_F(RendererTest, AWaitingOverlayKeepsTheArtItAlreadyHas) {
     // Room for the small frame and two panels, not three.
     renderer->cache().setBudget(renderer->cache().bytes() + 300 * 200 * 4 / 2);
 
-    Container overlay;
-    overlay.showWhenReady = true;
-    auto a = lib.create("panelA");
-    auto b = lib.create("panelB");
-    b->y = 300;
-    overlay.addChild(a.get());
-    overlay.addChild(b.get());
-    stage.addChild(&overlay);
+    auto overlay = panelsOverlay();
+    stage.addChild(&overlay->box);
     const auto before = made();
     renderer->render(stage);
-    for (int i = 0; i < Renderer::kMaxHeldFrames && pixelAt(renderer->surface(), 100, 400).b == 0;
-         ++i) {
-        SDL_Delay(20);
-        renderer->render(stage);
-    }
+    renderUntil([&] { return pixelAt(renderer->surface(), 100, 400).b != 0; },
+                Renderer::kMaxHeldFrames, 20);
     EXPECT_EQ(pixelAt(renderer->surface(), 100, 100).g, 255);
     EXPECT_EQ(pixelAt(renderer->surface(), 100, 400).b, 255);
     EXPECT_EQ(made(), before + 1);  // only the second panel
@@ -494,11 +495,11 @@ TEST_F(RendererTest, AWarmedSymbolsPartsAreMadeWhereItPlacesThem) {
     screen.children.push_back(backdrop);
     lib.add(screen);
     renderer->warmSymbol(lib, "screen");
-    const auto made = renderer->stats().frameRasters;
-    EXPECT_EQ(made, 1u);
+    const auto rastered = renderer->stats().frameRasters;
+    EXPECT_EQ(rastered, 1u);
     add("screen", 0, 0);
     EXPECT_EQ(px(5, 5).g, 255);
-    EXPECT_EQ(renderer->stats().frameRasters, made);
+    EXPECT_EQ(renderer->stats().frameRasters, rastered);
     renderer->warmSymbol(lib, "no such symbol");  // quietly nothing
     stage.removeChildren();
 }
