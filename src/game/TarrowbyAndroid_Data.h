@@ -10,6 +10,7 @@
 
 #include "game/LoadedPicture.h"
 #include "game/Music.h"
+#include "game/TarrowbyAndroid_Achievement.h"
 
 namespace pugi {
 class xml_document;
@@ -92,8 +93,9 @@ class TarrowbyAndroid_Data {
     // The two achievements that keep one slot per task of the board.
     static constexpr int ACHIEVEMENT_SLOTS = 7;
 
-    // Per achievement index: earned flag (0/1), progress counter, and the seven-slot records
-    // at indices 12 and 16 (empty lists elsewhere).
+    // Per achievement index (TarrowbyAndroid_Achievement): earned flag (0/1), progress counter,
+    // and the seven-slot records of HEART_BREAKER and WORST_GIRLFRIEND_EVER (empty lists
+    // elsewhere).
     static std::vector<int> achievement_value;
     static std::vector<int> achievement_counter;
     static std::vector<std::vector<int>> achievement_states;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/Main.h"
+#include "game/TarrowbyAndroid_Achievement.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateAchievementNotification.h"
@@ -11,6 +12,8 @@
 #include "platform/store/Store.h"
 
 namespace {
+
+using Achievement = TarrowbyAndroid_Achievement;
 
 constexpr const char* kAchievementsStore = "Achievements";
 constexpr const char* kTrophyStore = "Trophy";
@@ -37,8 +40,8 @@ plat::Store* openStore(std::unique_ptr<plat::Store>& slot, const char* name) {
 
 std::vector<std::vector<int>> statesDefault() {
     std::vector<std::vector<int>> s(TarrowbyAndroid_Data::ACHIEVEMENT_TOTAL);
-    s[12].assign(TarrowbyAndroid_Data::ACHIEVEMENT_SLOTS, 0);
-    s[16].assign(TarrowbyAndroid_Data::ACHIEVEMENT_SLOTS, 0);
+    s[Achievement::HEART_BREAKER].assign(TarrowbyAndroid_Data::ACHIEVEMENT_SLOTS, 0);
+    s[Achievement::WORST_GIRLFRIEND_EVER].assign(TarrowbyAndroid_Data::ACHIEVEMENT_SLOTS, 0);
     return s;
 }
 
@@ -50,7 +53,7 @@ std::vector<int> trophyDefault() {
 }
 
 bool isSlotRecord(std::size_t k) {
-    return k == 12 || k == 16;
+    return k == Achievement::HEART_BREAKER || k == Achievement::WORST_GIRLFRIEND_EVER;
 }
 
 // A stored list of whole numbers of that length, each within lo..hi; nullopt otherwise, so a

@@ -1,5 +1,6 @@
 #include "game/TarrowbyAndroid_CandyStore/TarrowbyAndroid_CS_Tables.h"
 
+#include "game/TarrowbyAndroid_Achievement.h"
 #include "game/tasks/TarrowbyAndroid_CS_TaskCatching.h"
 
 using Ingame = TarrowbyAndroid_OfficeIngame;
@@ -108,7 +109,7 @@ const TarrowbyAndroid_CS_TaskHarassing::Table harassing = {
     .pointerHomeY = 800,
     .popFrame = 16,
     .escapeFrame = 26,
-    .achievement = 0,
+    .achievement = TarrowbyAndroid_Achievement::I_LOVE_SOUR_CANDY,
     .achievementGoal = 9,
     .pressSound = "sfx_blow",
     .popSound = "sfx_pop",
@@ -163,7 +164,7 @@ const TarrowbyAndroid_OfficeTables& game() {
                 .angrySound = "sfx_angry",
                 .randomSpan = 2,
                 .watchedPose = 1,
-                .completeAchievement = 2,
+                .completeAchievement = TarrowbyAndroid_Achievement::CANDY_STORE_DALLYING,
                 .approachAchievement = true,
                 // The board, in slot order.
                 .board = {{

@@ -1,5 +1,7 @@
 #include "game/TarrowbyAndroid_Cinema2/TarrowbyAndroid_Cinema2_Tables.h"
 
+#include "game/TarrowbyAndroid_Achievement.h"
+
 using Ingame = TarrowbyAndroid_OfficeIngame;
 
 namespace TarrowbyAndroid_Cinema2_Tables {
@@ -80,7 +82,7 @@ const TarrowbyAndroid_Cinema2_TaskClickTime::Table clickTime = {
     .progressbarY = 410,
     .instruction = "cinema2_ingame_task_clicktime_instruction",
     .instructionCount = 2,
-    .achievement = 19,
+    .achievement = TarrowbyAndroid_Achievement::SPLAT,
     .squirtSound = "sfx_squish",
 };
 
@@ -137,7 +139,7 @@ const TarrowbyAndroid_OfficeTables& game() {
                 .angrySound = "sfx_angry_male",
                 .randomSpan = 3,
                 .watchedPose = 1,
-                .caughtRecord = 16,
+                .caughtAchievement = TarrowbyAndroid_Achievement::WORST_GIRLFRIEND_EVER,
                 .sideGame = true,
                 // The board, in slot order.
                 .board = {{

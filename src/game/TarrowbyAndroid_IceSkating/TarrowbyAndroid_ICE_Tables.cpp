@@ -1,5 +1,6 @@
 #include "game/TarrowbyAndroid_IceSkating/TarrowbyAndroid_ICE_Tables.h"
 
+#include "game/TarrowbyAndroid_Achievement.h"
 #include "game/tasks/TarrowbyAndroid_ICE_TaskRacingDodging.h"
 
 using Ingame = TarrowbyAndroid_OfficeIngame;
@@ -26,7 +27,7 @@ const TarrowbyAndroid_TaskClickManyMovingFamily::Table clickManyMoving = {
     .counterX = 0,
     .counterY = 0,
     .pointerShownWhileWaiting = false,
-    .achievement = 11,
+    .achievement = TarrowbyAndroid_Achievement::LET_IT_SNOW,
 };
 
 const TarrowbyAndroid_TaskClickHoldFamily::Table clickHold = {
@@ -40,7 +41,7 @@ const TarrowbyAndroid_TaskClickHoldFamily::Table clickHold = {
     .progressbar = "ice_ingame_task_clickhold_progressbar",
     .instruction = "ice_ingame_task_clickhold_instruction",
     .pressByShape = false,
-    .achievement = 8,
+    .achievement = TarrowbyAndroid_Achievement::MELTING_HEARTS,
 };
 
 const TarrowbyAndroid_TaskLipsFamily::Table lips = {
@@ -64,8 +65,8 @@ const TarrowbyAndroid_TaskLeftRightFamily::Table arrowOrderRepeat = {
     .finish = TarrowbyAndroid_TaskLeftRightFamily::Finish::HideButtons,
     .sound = "",
     .soundFresh = false,
-    .award = -1,
-    .awardGoal = 0,
+    .achievement = -1,
+    .achievementGoal = 0,
     .barAfterWork = true,
 };
 
@@ -134,7 +135,7 @@ const TarrowbyAndroid_OfficeTables& game() {
                 .angrySound = "sfx_angry_male",
                 .randomSpan = 2,
                 .watchedPose = 1,
-                .completeAchievement = 10,
+                .completeAchievement = TarrowbyAndroid_Achievement::ICE_SKATING_DALLYING,
                 // The board, in slot order.
                 .board = {{
                     Ingame::slot<TarrowbyAndroid_ICE_TaskRacingDodging>(

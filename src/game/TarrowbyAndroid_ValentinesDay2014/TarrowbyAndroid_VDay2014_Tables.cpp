@@ -1,5 +1,7 @@
 #include "game/TarrowbyAndroid_ValentinesDay2014/TarrowbyAndroid_VDay2014_Tables.h"
 
+#include "game/TarrowbyAndroid_Achievement.h"
+
 using Ingame = TarrowbyAndroid_OfficeIngame;
 
 namespace TarrowbyAndroid_VDay2014_Tables {
@@ -39,7 +41,7 @@ const TarrowbyAndroid_TaskClickManyMovingFamily::Table clickManyMoving = {
     .pointerShownWhileWaiting = true,
     .pointerX = 510,
     .pointerY = 770,
-    .achievement = 15,
+    .achievement = TarrowbyAndroid_Achievement::MATCHMAKER,
 };
 
 const TarrowbyAndroid_TaskLipsFamily::Table lips = {
@@ -61,8 +63,8 @@ const TarrowbyAndroid_TaskLeftRightFamily::Table leftRight = {
     .finish = TarrowbyAndroid_TaskLeftRightFamily::Finish::CountAward,
     .sound = "sfx_kiss",
     .soundFresh = false,
-    .award = 13,
-    .awardGoal = 5,
+    .achievement = TarrowbyAndroid_Achievement::BE_MY_VALENTINE,
+    .achievementGoal = 5,
 };
 
 const TarrowbyAndroid_VDay2014_TaskPlacing::Table placing = {
@@ -186,8 +188,8 @@ const TarrowbyAndroid_OfficeTables& game() {
                 .angrySound = "sfx_angry_male",
                 .randomSpan = 2,
                 .watchedPose = 1,
-                .completeAchievement = 14,
-                .caughtRecord = 12,
+                .completeAchievement = TarrowbyAndroid_Achievement::VALENTINES_DAY_DALLYING_2014,
+                .caughtAchievement = TarrowbyAndroid_Achievement::HEART_BREAKER,
                 // The board, in slot order.
                 .board = {{
                     Ingame::slot<TarrowbyAndroid_TaskLeftRightFamily>(leftRight),

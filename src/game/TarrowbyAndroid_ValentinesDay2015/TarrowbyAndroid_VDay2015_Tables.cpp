@@ -1,5 +1,6 @@
 #include "game/TarrowbyAndroid_ValentinesDay2015/TarrowbyAndroid_VDay2015_Tables.h"
 
+#include "game/TarrowbyAndroid_Achievement.h"
 #include "game/tasks/TarrowbyAndroid_VDay2015_TaskRacing.h"
 
 using Ingame = TarrowbyAndroid_OfficeIngame;
@@ -36,7 +37,7 @@ const TarrowbyAndroid_TaskMatchActionFamily::Table matchAction = {
     .clickRepeatTool = -1,
     .CLICKREPEAT_NUM = 8,
     .matchBeforeToolTest = true,
-    .achievement = 5,
+    .achievement = TarrowbyAndroid_Achievement::READY_IN_A_FLASH,
     .achievementMs = 7000,
 };
 
@@ -47,7 +48,7 @@ const TarrowbyAndroid_VDay2015_TaskClickRepeat::Table clickRepeat = {
     .instruction = "vday2015_ingame_task_clickrepeat_instruction",
     .instructionCount = 3,
     .biteSound = "sfx_munch",
-    .achievement = 4,
+    .achievement = TarrowbyAndroid_Achievement::SO_ROMANTIC,
 };
 
 const TarrowbyAndroid_OfficeTables& game() {
@@ -92,7 +93,7 @@ const TarrowbyAndroid_OfficeTables& game() {
                 .angrySound = "sfx_angry_male",
                 .randomSpan = 3,
                 .watchedPose = 4,
-                .completeAchievement = 6,
+                .completeAchievement = TarrowbyAndroid_Achievement::VALENTINES_DAY_DALLYING_2015,
                 .ambientSounds = true,
                 // The board, in slot order.
                 .board = {{

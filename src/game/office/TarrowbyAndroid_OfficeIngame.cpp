@@ -296,7 +296,8 @@ void TarrowbyAndroid_OfficeIngame::taskDone() {
         cinemaTaskDone();
         return;
     }
-    if (table_.approachAchievement && watcher.isApproaching()) Data::achievement_award(3);
+    if (table_.approachAchievement && watcher.isApproaching())
+        Data::achievement_award(TarrowbyAndroid_Achievement::WATCH_OUT);
     if (board.tasks_doneTotal != TASK_TOTAL - 1) return;
     if (table_.completeAchievement >= 0) Data::achievement_award(table_.completeAchievement);
     board.bankOrCloseTask();
@@ -311,7 +312,7 @@ void TarrowbyAndroid_OfficeIngame::cinemaTaskDone() {
     if (board.tasks_doneTotal == TASK_TOTAL - 1 && board.tasks_taskCurrent && kissed)
         board.bankOrCloseTask();
     if (board.tasks_doneTotal >= TASK_TOTAL && kissed) {
-        Data::achievement_award(18);
+        Data::achievement_award(TarrowbyAndroid_Achievement::CINEMA_DALLYING_2);
         watcher.sound_sfx_alert_stop();
         allDone();
     }
@@ -339,8 +340,8 @@ void TarrowbyAndroid_OfficeIngame::timeUp() {
 // ---- being caught ---------------------------------------------------------------------------
 
 void TarrowbyAndroid_OfficeIngame::achievement_gettingCaught() {
-    if (table_.caughtRecord >= 0)
-        Data::achievement_record(table_.caughtRecord, board.tasks_taskCurrentIndex);
+    if (table_.caughtAchievement >= 0)
+        Data::achievement_record(table_.caughtAchievement, board.tasks_taskCurrentIndex);
 }
 
 void TarrowbyAndroid_OfficeIngame::caughtByTap() {

@@ -65,9 +65,9 @@ class TarrowbyAndroid_OfficeIngame : public StateBase {
         // The chooser's random pick is floor(random x (N - randomSpan)) + 2.
         int randomSpan = 2;
         int watchedPose = 1;
-        int completeAchievement = -1;  // earned with the seventh task, -1 for none
-        bool approachAchievement = false;
-        int caughtRecord = -1;  // the seven-slot record marked by a catch while working
+        int completeAchievement = -1;      // earned with the seventh task, -1 for none
+        bool approachAchievement = false;  // WATCH_OUT for a task finished as he approaches
+        int caughtAchievement = -1;        // the seven-slot record marked by a catch while working
         bool ambientSounds = false;
         bool sideGame = false;
         std::array<Slot, TASK_TOTAL> board;

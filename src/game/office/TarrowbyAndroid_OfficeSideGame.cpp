@@ -128,7 +128,7 @@ void TarrowbyAndroid_OfficeSideGame::sidegameComplete() {
     sidegame_state = 0;
     game_.taskDone();
     // The kiss award follows even when that callback has just won the game.
-    TarrowbyAndroid_Data::achievement_award(17);
+    TarrowbyAndroid_Data::achievement_award(TarrowbyAndroid_Achievement::SUPER_SMOOCHER);
 }
 
 void TarrowbyAndroid_OfficeSideGame::sidegameClose() {

@@ -187,7 +187,7 @@ void TarrowbyAndroid_CS_TaskCatching::catchObject(size_t i) {
         // The host may close the task here; what follows needs nothing of it being open.
         task_complete();
     }
-    host().achievement_count(AWARD, AWARD_GOAL);
+    host().achievement_count(ACHIEVEMENT, ACHIEVEMENT_GOAL);
     workprogressbar.setProgress(object_catchedTotal, CATCH_TOTAL);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/TarrowbyAndroid_Achievement.h"
 #include "game/TaskBase.h"
 #include "game/tasks/TaskEffects.h"
 #include "game/tasks/TaskFreshSound.h"
@@ -32,8 +33,8 @@ class TarrowbyAndroid_CS_TaskCatching : public TaskBase {
     static constexpr double PARK_Y = 300;
     static constexpr int CATCH_TOTAL = 8;
     static constexpr int INSTRUCTION_COUNT = 3;
-    static constexpr int AWARD = 1;
-    static constexpr int AWARD_GOAL = 10;
+    static constexpr int ACHIEVEMENT = TarrowbyAndroid_Achievement::RAINING_CANDY;
+    static constexpr int ACHIEVEMENT_GOAL = 10;
 
     static constexpr int STATE_FREE = -1;
     static constexpr int STATE_FALLING = 0;

@@ -186,7 +186,7 @@ void TarrowbyAndroid_ICE_TaskRacingDodging::distance_total_update() {
     distance_total = std::clamp(distance_total, 0, DISTANCE_MAX);
     workprogressbar.setProgress(distance_total, DISTANCE_MAX);
     if (distance_total < DISTANCE_MAX) return;
-    if (!achievement_isEverCaught) host().achievement_award(AWARD);
+    if (!achievement_isEverCaught) host().achievement_award(ACHIEVEMENT);
     object->gotoAndStop(1);
     // The host may close the task inside the call; the update goes on without needing it open.
     task_complete();

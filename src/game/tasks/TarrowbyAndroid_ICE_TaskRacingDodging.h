@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/TarrowbyAndroid_Achievement.h"
 #include "game/TaskBase.h"
 #include "game/tasks/TaskAlternateInput.h"
 #include "game/tasks/TaskInstruction.h"
@@ -25,7 +26,7 @@ class TarrowbyAndroid_ICE_TaskRacingDodging : public TaskBase {
     static constexpr int FIRST_WORK_MS = 100;
     static constexpr int LEG_WORK_MS = 200;
     static constexpr int WORK_MS = 200;
-    static constexpr int AWARD = 9;
+    static constexpr int ACHIEVEMENT = TarrowbyAndroid_Achievement::COOL_AS_ICE;
     // The skater's runs and the end marks that send each back to frame 1.
     static constexpr int SKATE_END = 20;
     static constexpr int JUMP_FIRST = 21;

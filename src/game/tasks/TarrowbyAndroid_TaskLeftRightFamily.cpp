@@ -110,7 +110,7 @@ void TarrowbyAndroid_TaskLeftRightFamily::complete() {
             sound_play();
             break;
         case Finish::CountAward:
-            host().achievement_count(table.award, table.awardGoal);
+            host().achievement_count(table.achievement, table.achievementGoal);
             break;
         case Finish::HideButtons:
             input.setVisible(false);

@@ -44,8 +44,8 @@ class TarrowbyAndroid_TaskLeftRightFamily : public TaskBase {
         Finish finish = Finish::PlayOn;
         std::string sound;        // "" for none
         bool soundFresh = false;  // a new voice per play, so plays overlap
-        int award = -1;           // the counted award and its goal (Finish::CountAward)
-        int awardGoal = 0;
+        int achievement = -1;     // the counted award and its goal (Finish::CountAward)
+        int achievementGoal = 0;
         bool barAfterWork = false;  // the bar steps after the work step instead of before
     };
     static constexpr int WORK_MS = 200;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/TarrowbyAndroid_Achievement.h"
 #include "game/TaskBase.h"
 #include "game/tasks/TaskHeldSound.h"
 #include "game/tasks/TaskInstruction.h"
@@ -17,7 +18,7 @@ class TarrowbyAndroid_VDay2015_TaskClickTrace : public TaskBase {
     static constexpr int STEP = 2;  // trace points per petal
     static constexpr int PETALS = 8;
     static constexpr int INSTRUCTION_COUNT = 3;
-    static constexpr int ACHIEVEMENT = 7;
+    static constexpr int ACHIEVEMENT = TarrowbyAndroid_Achievement::THATS_AMORE;
     static constexpr int ACHIEVEMENT_GOAL = 15;
     // Petal frames: held from 2 to 20, pulled from 21 to 34.
     static constexpr int PRESS_LAST = 20;
