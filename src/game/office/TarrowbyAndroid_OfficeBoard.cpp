@@ -19,7 +19,7 @@ std::string TarrowbyAndroid_OfficeBoard::buttonSymbol(const std::string& prefix,
 
 TarrowbyAndroid_OfficeBoard::TarrowbyAndroid_OfficeBoard(TarrowbyAndroid_OfficeIngame& game)
     : tasks_host(&tasks_container, [&game] { game.taskDone(); }),
-      tasks_state(TASK_TOTAL, 0),
+      tasks_state(TASK_TOTAL, TaskState::ToDo),
       game_(game) {
     const auto& table = game.table();
     tasks_button_container.name = "tasks_button_container";
@@ -55,7 +55,7 @@ void TarrowbyAndroid_OfficeBoard::reset() {
     tasks_taskCurrent = nullptr;
     tasks_taskCurrentIndex = -1;
     for (int i = 0; i < TASK_TOTAL; ++i) {
-        tasks_state[i] = 0;
+        tasks_state[i] = TaskState::ToDo;
         tasks_buttons[i]->gotoAndStop(1);
     }
     tasks_doneTotal = 0;
@@ -63,7 +63,8 @@ void TarrowbyAndroid_OfficeBoard::reset() {
 
 int TarrowbyAndroid_OfficeBoard::buttonAt(int x, int y) const {
     for (int i = 0; i < TASK_TOTAL; ++i)
-        if (tasks_state[i] != 1 && ScreenClip::hits(tasks_buttons[i].get(), x, y)) return i;
+        if (tasks_state[i] != TaskState::Banked && ScreenClip::hits(tasks_buttons[i].get(), x, y))
+            return i;
     return -1;
 }
 
@@ -73,7 +74,7 @@ void TarrowbyAndroid_OfficeBoard::openTask(int index) {
     tasks_taskCurrent->onEnter();
     tasks_taskbg->visible = true;
     game_.displayContainer.addChild(tasks_buttonClose.get());
-    game_.ingame_state = 1;
+    game_.ingame_state = TarrowbyAndroid_OfficeIngame::Mode::Task;
 }
 
 void TarrowbyAndroid_OfficeBoard::closeTaskUnbanked() {
@@ -87,7 +88,7 @@ void TarrowbyAndroid_OfficeBoard::takeTaskOff() {
         game_.displayContainer.removeChild(tasks_buttonClose.get());
     tasks_taskCurrent = nullptr;
     tasks_taskCurrentIndex = -1;
-    game_.ingame_state = 0;
+    game_.ingame_state = TarrowbyAndroid_OfficeIngame::Mode::Board;
     // What the closed task drew gives way to what the next one may need.
     game_.warmAhead();
 }
@@ -98,7 +99,7 @@ void TarrowbyAndroid_OfficeBoard::bankOrCloseTask() {
     const int index = tasks_taskCurrentIndex;
     if (task) task->onExit();
     if (task && task->task_isDone && index >= 0) {
-        tasks_state[index] = 1;
+        tasks_state[index] = TaskState::Banked;
         tasks_buttons[index]->gotoAndStop(3);
         game_.ingame_score += game_.ingame_timecounter / 100;
         if (Main::game && Main::game->state_ui)

@@ -17,6 +17,9 @@ class TarrowbyAndroid_OfficeBoard {
   public:
     static constexpr int TASK_TOTAL = 7;
 
+    // tasks_state: a task still to do, or banked (its button shows done and takes no tap).
+    enum class TaskState { ToDo = 0, Banked = 1 };
+
     explicit TarrowbyAndroid_OfficeBoard(TarrowbyAndroid_OfficeIngame& game);
     // The board button of a task: the prefix, "_ingame_task_" and the class name after "Task",
     // lower-cased.
@@ -46,7 +49,7 @@ class TarrowbyAndroid_OfficeBoard {
     // What the board's tasks report to: the task area and the in-game state's taskDone.
     TaskHostGame tasks_host;
     std::vector<std::unique_ptr<TaskBase>> tasks_taskList;
-    std::vector<int> tasks_state;
+    std::vector<TaskState> tasks_state;
     int tasks_doneTotal = 0;
     TaskBase* tasks_taskCurrent = nullptr;
     int tasks_taskCurrentIndex = -1;

@@ -40,7 +40,7 @@ MiniGameBase* minigame() {
 
 TarrowbyAndroid_OfficeIngame::TarrowbyAndroid_OfficeIngame(plat::Container* parent,
                                                            const Table& table)
-    : StateBase(parent),
+    : IngameStateBase(parent),
       table_(table),
       bg(ScreenClip::make(table_.prefix + "_ingame_main_bg", "bg", 0, 0)),
       // Cinema 2's scene has no watcher child: Lev shows only through the overlay and Orla.
@@ -68,15 +68,6 @@ TarrowbyAndroid_OfficeIngame::TarrowbyAndroid_OfficeIngame(plat::Container* pare
 
 TarrowbyAndroid_OfficeIngame::~TarrowbyAndroid_OfficeIngame() = default;
 
-bool TarrowbyAndroid_OfficeIngame::hasLeft() const {
-    return ingame_isActive == 2 || state != STATE_ACTIVE;
-}
-
-Music* TarrowbyAndroid_OfficeIngame::minigameMusic() const {
-    MiniGameBase* m = minigame();
-    return m ? m->sound_bgm.get() : nullptr;
-}
-
 // ---- entering and leaving -------------------------------------------------------------------
 
 void TarrowbyAndroid_OfficeIngame::onEnter() {
@@ -96,8 +87,8 @@ void TarrowbyAndroid_OfficeIngame::onEnter() {
     }
     watcher.watcherStart();
     button_sound->gotoAndStop(Data::sound_isPlaying ? 1 : 2);
-    ingame_isActive = 0;
-    ingame_state = 0;
+    ingame_isActive = Activity::Playing;
+    ingame_state = Mode::Board;
     if (sidegame) sidegame->sidegameEnter();
     warmAhead();
 }
@@ -110,7 +101,8 @@ void TarrowbyAndroid_OfficeIngame::warmAhead() {
     p.warmTree(*board.tasks_taskbg);
     p.warmTree(*board.tasks_buttonClose);
     for (std::size_t i = 0; i < board.tasks_taskList.size(); ++i)
-        if (board.tasks_state[i] != 1) p.warmTree(board.tasks_taskList[i]->displayContainer);
+        if (board.tasks_state[i] != TarrowbyAndroid_OfficeBoard::TaskState::Banked)
+            p.warmTree(board.tasks_taskList[i]->displayContainer);
     if (MiniGameBase* m = minigame()) {
         if (m->state_gameover) m->state_gameover->warmArt();
         if (m->state_congratulations) m->state_congratulations->warmArt();
@@ -126,15 +118,15 @@ void TarrowbyAndroid_OfficeIngame::onExit() {
         }
     }
     watcher.leave();
-    ingame_isActive = 2;
+    ingame_isActive = Activity::Left;
     StateBase::onExit();
 }
 
 // ---- the frame ------------------------------------------------------------------------------
 
 void TarrowbyAndroid_OfficeIngame::update() {
-    if (ingame_isActive != 0) return;
-    std::erase_if(oneShots_, [](const std::unique_ptr<Music>& m) { return !m->isPlaying; });
+    if (ingame_isActive != Activity::Playing) return;
+    sweepOneShots();
 
     if (table_.ambientSounds) ambientStep();
 
@@ -143,7 +135,7 @@ void TarrowbyAndroid_OfficeIngame::update() {
         if (inside && inside->currentFrame() >= inside->totalFrames()) orla_resetAnimation();
     }
 
-    if (ingame_state == 1 && board.tasks_taskCurrent) {
+    if (ingame_state == Mode::Task && board.tasks_taskCurrent) {
         board.tasks_taskCurrent->update();
         if (hasLeft()) return;
     }
@@ -182,41 +174,23 @@ void TarrowbyAndroid_OfficeIngame::caughtOver() {
 // ---- input ----------------------------------------------------------------------------------
 
 void TarrowbyAndroid_OfficeIngame::mouseDown(int x, int y) {
-    if (sidegame_isOpen() && ingame_isActive == 0 && ingame_state == 0) sidegame->press(x, y);
-    if (ingame_state == 1 && board.tasks_taskCurrent) board.tasks_taskCurrent->mouseDown(x, y);
+    if (sidegame_isOpen() && ingame_isActive == Activity::Playing && ingame_state == Mode::Board)
+        sidegame->press(x, y);
+    if (ingame_state == Mode::Task && board.tasks_taskCurrent)
+        board.tasks_taskCurrent->mouseDown(x, y);
 }
 
 void TarrowbyAndroid_OfficeIngame::mouseMove(int x, int y) {
-    if (ingame_isActive != 0) return;
+    if (ingame_isActive != Activity::Playing) return;
     if (sidegame_isOpen()) sidegame->move(x, y);
-    if (ingame_state == 1 && board.tasks_taskCurrent) board.tasks_taskCurrent->mouseMove(x, y);
+    if (ingame_state == Mode::Task && board.tasks_taskCurrent)
+        board.tasks_taskCurrent->mouseMove(x, y);
 }
 
 bool TarrowbyAndroid_OfficeIngame::mouseUp(int x, int y) {
-    TarrowbyAndroid_StateUI* o = ui();
-    if (ingame_isActive == 1) {
-        if (!o) return false;
-        if (ScreenClip::hits(o->buttonStart.get(), x, y)) {
-            ingame_isActive = 0;
-            Data::sound_sfx_click_play();
-            o->pause_remove();
-        } else if (ScreenClip::hits(o->buttonHome.get(), x, y)) {
-            ingame_isActive = 0;
-            Data::sound_sfx_click_play();
-            o->pause_remove();
-            onExit();
-            if (Data::sound_isPlaying && Data::sound_bgm) Data::sound_bgm->resume();
-            if (Main::game && Main::game->state_map) Main::game->state_map->onEnter();
-            if (MiniGameBase* m = minigame()) m->onExit();
-        } else if (ScreenClip::hits(o->buttonReplay.get(), x, y)) {
-            onExit();
-            onEnter();
-        }
-        return false;
-    }
-    if (ingame_isActive != 0) return false;
+    if (overlayMouseUp(x, y) || ingame_isActive != Activity::Playing) return false;
 
-    if (ingame_state == 0) {
+    if (ingame_state == Mode::Board) {
         // Letting go of Orla ends the kiss; the hidden board takes no tap meanwhile.
         if (sidegame && sidegame->release()) {
         } else if (!sidegame_isOpen()) {
@@ -229,7 +203,7 @@ bool TarrowbyAndroid_OfficeIngame::mouseUp(int x, int y) {
                     caughtByTap();
             }
         }
-    } else if (ingame_state == 1) {
+    } else if (ingame_state == Mode::Task) {
         if (ScreenClip::hits(board.tasks_buttonClose.get(), x, y)) {
             board.bankOrCloseTask();
             if (!table_.sideGame && board.tasks_doneTotal >= TASK_TOTAL) allDone();
@@ -238,53 +212,42 @@ bool TarrowbyAndroid_OfficeIngame::mouseUp(int x, int y) {
         }
     }
     if (hasLeft()) return false;
-
-    if (ScreenClip::hits(button_pause.get(), x, y)) {
-        Data::sound_sfx_click_play();
-        if (o) o->pause_add(true);
-        ingame_isActive = 1;
-        if (ingame_state == 1) board.closeTaskUnbanked();
-    } else if (ScreenClip::hits(button_sound.get(), x, y)) {
-        Data::sound_config(!Data::sound_isPlaying, false);
-        if (Data::sound_isPlaying) {
-            if (Music* m = minigameMusic()) m->resume();
-            button_sound->gotoAndStop(1);
-            if (board.tasks_taskCurrent) board.tasks_taskCurrent->sound_on();
-            if (watcher.isApproaching()) watcher.sound_sfx_alert_play();
-        } else {
-            watcher.sound_sfx_alert_stop();
-            if (Music* m = minigameMusic()) m->pause();
-            button_sound->gotoAndStop(2);
-            if (board.tasks_taskCurrent) board.tasks_taskCurrent->sound_off();
-        }
-    }
+    buttonsMouseUp(x, y);
     return false;
 }
 
-void TarrowbyAndroid_OfficeIngame::keyboardDown(plat::KeyEvent& e) {
-    if (!e.back) return;
-    e.handled = true;
-    if (ingame_isActive == 1) {
-        ingame_isActive = 0;
-        if (TarrowbyAndroid_StateUI* o = ui()) o->pause_remove();
-    }
-    if (ingame_state == 1) board.closeTaskUnbanked();
+// ---- pause, sound, back and focus -----------------------------------------------------------
+
+void TarrowbyAndroid_OfficeIngame::ingame_paused() {
+    if (ingame_state == Mode::Task) board.closeTaskUnbanked();
+}
+
+void TarrowbyAndroid_OfficeIngame::ingame_home() {
+    if (Data::sound_isPlaying && Data::sound_bgm) Data::sound_bgm->resume();
+    if (Main::game && Main::game->state_map) Main::game->state_map->onEnter();
+    if (MiniGameBase* m = minigame()) m->onExit();
+}
+
+void TarrowbyAndroid_OfficeIngame::ingame_back() {
+    if (ingame_state == Mode::Task) board.closeTaskUnbanked();
     Screens::change(*this, Screens::sub(&MiniGameBase::state_mainmenu));
 }
 
-void TarrowbyAndroid_OfficeIngame::pause(const plat::AppEvent&) {
-    if (ingame_isActive == 0) {
-        if (TarrowbyAndroid_StateUI* o = ui()) o->pause_add(false);
-        ingame_isActive = 1;
-        if (ingame_state == 1) board.closeTaskUnbanked();
+void TarrowbyAndroid_OfficeIngame::ingame_sound(bool on) {
+    if (on) {
+        if (board.tasks_taskCurrent) board.tasks_taskCurrent->sound_on();
+        if (watcher.isApproaching()) watcher.sound_sfx_alert_play();
+    } else {
+        watcher.sound_sfx_alert_stop();
+        if (board.tasks_taskCurrent) board.tasks_taskCurrent->sound_off();
     }
-    watcher.sound_sfx_alert_stop();
-    if (Music* m = minigameMusic()) m->pause();
 }
 
-void TarrowbyAndroid_OfficeIngame::resume(const plat::AppEvent&) {
-    if (!Data::sound_isPlaying) return;
-    if (Music* m = minigameMusic()) m->resume();
+void TarrowbyAndroid_OfficeIngame::ingame_focusLost() {
+    watcher.sound_sfx_alert_stop();
+}
+
+void TarrowbyAndroid_OfficeIngame::ingame_focusBack() {
     if (watcher.isApproaching()) watcher.sound_sfx_alert_play();
 }
 
@@ -333,7 +296,7 @@ void TarrowbyAndroid_OfficeIngame::allDone() {
 void TarrowbyAndroid_OfficeIngame::timeUp() {
     ingame_timecounter = 0;
     handOver();
-    if (ingame_state == 1) board.closeTaskUnbanked();
+    if (ingame_state == Mode::Task) board.closeTaskUnbanked();
     Screens::change(*this, Screens::sub(&MiniGameBase::state_gameover));
 }
 
@@ -346,13 +309,13 @@ void TarrowbyAndroid_OfficeIngame::achievement_gettingCaught() {
 
 void TarrowbyAndroid_OfficeIngame::caughtByTap() {
     achievement_gettingCaught();
-    ingame_state = 2;
+    ingame_state = Mode::Caught;
     watcher.caught();
 }
 
 void TarrowbyAndroid_OfficeIngame::caughtWhileWorking() {
     achievement_gettingCaught();
-    ingame_state = 2;
+    ingame_state = Mode::Caught;
     board.dropTaskCaught();
     watcher.caught();
 }
@@ -399,13 +362,6 @@ std::string TarrowbyAndroid_OfficeIngame::addZeroToLeft(const std::string& input
 }
 
 // ---- sounds ---------------------------------------------------------------------------------
-
-void TarrowbyAndroid_OfficeIngame::playFresh(const char* sound) {
-    if (!Data::sound_isPlaying) return;
-    auto m = std::make_unique<Music>(sound);
-    m->play(false);
-    if (m->isPlaying) oneShots_.push_back(std::move(m));
-}
 
 void TarrowbyAndroid_OfficeIngame::sound_sfx_effect_play() {
     playFresh("sfx_water_splash2");

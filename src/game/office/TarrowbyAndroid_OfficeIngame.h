@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/IngameStateBase.h"
 #include "game/Music.h"
-#include "game/StateBase.h"
 #include "game/TaskBase.h"
 #include "game/office/TarrowbyAndroid_OfficeBoard.h"
 #include "game/office/TarrowbyAndroid_OfficeSideGame.h"
@@ -19,9 +19,12 @@
 // with Orla and her watcher, the countdown, the all-done bonus, the two ways of being caught,
 // pause, sound, Home, Replay and Back. The board, the watcher and the Cinema 2 side game are parts
 // of their own; what differs between the five games lives in a Table.
-class TarrowbyAndroid_OfficeIngame : public StateBase {
+class TarrowbyAndroid_OfficeIngame : public IngameStateBase {
   public:
     static constexpr int TASK_TOTAL = TarrowbyAndroid_OfficeBoard::TASK_TOTAL;
+
+    // ingame_state: the board shows, a task is open, or Orla has been caught.
+    enum class Mode { Board = 0, Task = 1, Caught = 2 };
 
     enum class Watcher { Walking, Timed };
 
@@ -85,9 +88,6 @@ class TarrowbyAndroid_OfficeIngame : public StateBase {
     void mouseDown(int x, int y) override;
     void mouseMove(int x, int y) override;
     bool mouseUp(int x, int y) override;
-    void keyboardDown(plat::KeyEvent& e) override;
-    void pause(const plat::AppEvent& e) override;
-    void resume(const plat::AppEvent& e) override;
 
     // A task of the board has finished (its host's call).
     void taskDone();
@@ -104,8 +104,6 @@ class TarrowbyAndroid_OfficeIngame : public StateBase {
     plat::Clip* orla_inside() const;
     // Whether the Cinema 2 kiss side game is open now.
     bool sidegame_isOpen() const;
-    // Whether play has ended or been left in the current update.
-    bool hasLeft() const;
     // The watcher arrived while a task was open.
     void caughtWhileWorking();
     // The hold after a catch is over: the game-over screen takes over.
@@ -121,14 +119,11 @@ class TarrowbyAndroid_OfficeIngame : public StateBase {
     std::unique_ptr<plat::Clip> bg;
     plat::Clip* orla_mc = nullptr;
     TarrowbyAndroid_OfficeBoard board;
-    std::unique_ptr<plat::Clip> button_sound;
-    std::unique_ptr<plat::Clip> button_pause;
     TarrowbyAndroid_OfficeWatcher watcher;
     // Cinema 2 only.
     std::unique_ptr<TarrowbyAndroid_OfficeSideGame> sidegame;
 
-    int ingame_state = 0;
-    int ingame_isActive = 0;
+    Mode ingame_state = Mode::Board;
     int ingame_timecounter = 0;
     int ingame_score = 0;
     int bonus_score = 0;
@@ -142,16 +137,17 @@ class TarrowbyAndroid_OfficeIngame : public StateBase {
     void warmAhead();
 
   private:
+    void ingame_paused() override;
+    void ingame_home() override;
+    void ingame_back() override;
+    void ingame_sound(bool on) override;
+    void ingame_focusLost() override;
+    void ingame_focusBack() override;
+
     void handOver();
     void allDone();
     void timeUp();
     void caughtByTap();
     void ambientStep();
     void cinemaTaskDone();
-    void playFresh(const char* sound);
-    Music* minigameMusic() const;
-    plat::Clip* makeScene();
-
-    // Fresh one-shot sounds (splashes, kisses) kept until they have finished.
-    std::vector<std::unique_ptr<Music>> oneShots_;
 };

@@ -6,7 +6,6 @@
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateUI.h"
 #include "game/office/TarrowbyAndroid_OfficeIngame.h"
-#include "platform/Random.h"
 
 namespace {
 
@@ -22,16 +21,11 @@ TarrowbyAndroid_StateUI* ui() {
     return Main::game ? Main::game->state_ui : nullptr;
 }
 
-double draw() {
-    return Main::platform().random->next();
-}
-
 }  // namespace
 
 TarrowbyAndroid_OfficeWatcher::TarrowbyAndroid_OfficeWatcher(TarrowbyAndroid_OfficeIngame& game,
                                                              plat::Clip* supervisor)
     : supervisor_mc(supervisor),
-      sound_sfx_alert(std::make_unique<Music>("sfx_alert")),
       sound_sfx_angry(std::make_unique<Music>(game.table().angrySound)),
       game_(game) {}
 
@@ -42,13 +36,13 @@ void TarrowbyAndroid_OfficeWatcher::watcherStart() {
     } else {
         supervisor_timer = kWarningMs;
     }
-    supervisor_state = kApproaching;
+    supervisor_state = Phase::Approaching;
     if (TarrowbyAndroid_StateUI* o = ui()) o->supervisorwarning_add();
     sound_sfx_alert_play();
 }
 
 void TarrowbyAndroid_OfficeWatcher::leave() {
-    supervisor_state = kAway;
+    supervisor_state = Phase::Away;
     sound_sfx_alert_stop();
 }
 
@@ -61,11 +55,11 @@ void TarrowbyAndroid_OfficeWatcher::step() {
 
 void TarrowbyAndroid_OfficeWatcher::arrive() {
     sound_sfx_alert_stop();
-    if (game_.ingame_state != 0) {
+    if (game_.ingame_state != TarrowbyAndroid_OfficeIngame::Mode::Board) {
         game_.caughtWhileWorking();
         return;
     }
-    supervisor_state = kWatching;
+    supervisor_state = Phase::Watching;
     if (supervisor_mc) supervisor_mc->gotoAndStop(2);
     supervisor_timer = kWatchMs;
     game_.orla_resetAnimation(game_.table().watchedPose, false);
@@ -80,32 +74,32 @@ void TarrowbyAndroid_OfficeWatcher::stopWatching() {
 void TarrowbyAndroid_OfficeWatcher::walkingStep() {
     const auto& t = game_.table();
     switch (supervisor_state) {
-        case kAway:
+        case Phase::Away:
             supervisor_timer -= kTick;
             if (supervisor_timer <= 0) watcherStart();
             break;
-        case kApproaching:
+        case Phase::Approaching:
             if (!supervisor_mc) break;
             supervisor_mc->x += supervisor_mc->x <= t.approachFastLimit ? 8 : 4;
             if (supervisor_mc->x >= t.arrive) arrive();
             break;
-        case kWatching:
+        case Phase::Watching:
             supervisor_timer -= kTick;
             if (supervisor_timer <= 0) {
-                supervisor_state = kLeaving;
+                supervisor_state = Phase::Leaving;
                 stopWatching();
             }
             break;
-        case kLeaving:
+        case Phase::Leaving:
             if (!supervisor_mc) break;
             supervisor_mc->x += supervisor_mc->x <= t.leaveSlowLimit ? 4 : 8;
             if (supervisor_mc->x >= t.gone) {
-                supervisor_state = kAway;
+                supervisor_state = Phase::Away;
                 supervisor_mc->x = t.awayX;
-                supervisor_timer = static_cast<int>(draw() * kAwaySpread) + kWalkAwayBase;
+                supervisor_timer = drawTime(kWalkAwayBase, kAwaySpread);
             }
             break;
-        case kCaught:
+        case Phase::Caught:
             caughtStep();
             break;
         default:
@@ -116,30 +110,30 @@ void TarrowbyAndroid_OfficeWatcher::walkingStep() {
 void TarrowbyAndroid_OfficeWatcher::timedStep() {
     const auto& t = game_.table();
     switch (supervisor_state) {
-        case kAway:
+        case Phase::Away:
             supervisor_timer -= kTick;
             if (supervisor_timer <= 0) watcherStart();
             break;
-        case kApproaching:
+        case Phase::Approaching:
             supervisor_timer -= kTick;
             if (supervisor_timer > 0) break;
             arrive();
             if (isWatching() && game_.sidegame) game_.sidegame->watcherArrived();
             break;
-        case kWatching:
+        case Phase::Watching:
             if (game_.sidegame_isOpen()) {
                 game_.sidegame->sidegameStep();
                 if (game_.hasLeft()) return;
             }
             supervisor_timer -= kTick;
             if (supervisor_timer <= 0) {
-                supervisor_state = kAway;
+                supervisor_state = Phase::Away;
                 stopWatching();
-                supervisor_timer = t.awayBase + static_cast<int>(draw() * kAwaySpread);
+                supervisor_timer = drawTime(t.awayBase, kAwaySpread);
                 if (game_.sidegame) game_.sidegame->watcherLeft();
             }
             break;
-        case kCaught:
+        case Phase::Caught:
             caughtStep();
             break;
         default:
@@ -148,7 +142,7 @@ void TarrowbyAndroid_OfficeWatcher::timedStep() {
 }
 
 void TarrowbyAndroid_OfficeWatcher::caught() {
-    supervisor_state = kCaught;
+    supervisor_state = Phase::Caught;
     supervisor_timer = kCaughtMs;
     if (supervisor_mc) supervisor_mc->gotoAndStop(3);
     game_.orla_resetAnimation(kCaughtPose, false);
@@ -159,15 +153,6 @@ void TarrowbyAndroid_OfficeWatcher::caught() {
 void TarrowbyAndroid_OfficeWatcher::caughtStep() {
     supervisor_timer -= kTick;
     if (supervisor_timer <= 0) game_.caughtOver();
-}
-
-void TarrowbyAndroid_OfficeWatcher::sound_sfx_alert_play() {
-    if (!TarrowbyAndroid_Data::sound_isPlaying || sound_sfx_alert->isPlaying) return;
-    sound_sfx_alert->play(true);
-}
-
-void TarrowbyAndroid_OfficeWatcher::sound_sfx_alert_stop() {
-    sound_sfx_alert->stop();
 }
 
 void TarrowbyAndroid_OfficeWatcher::sound_sfx_angry_play() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/Music.h"
+#include "game/WatcherBase.h"
 #include "platform/display/Clip.h"
 
 class TarrowbyAndroid_OfficeIngame;
@@ -12,9 +13,10 @@ class TarrowbyAndroid_OfficeIngame;
 // a random time. The timed watcher (Lev) has no walk: a warning time, a watching time and a
 // random time away. Arriving while a task is open, or a tap on the board while he watches, is a
 // catch: the scene holds a moment, then the game-over screen takes over.
-class TarrowbyAndroid_OfficeWatcher {
+class TarrowbyAndroid_OfficeWatcher : public WatcherBase {
   public:
-    enum Phase { kAway = 0, kApproaching = 1, kWatching = 2, kLeaving = 3, kCaught = 4 };
+    // supervisor_state: away, announced and on his way, watching, walking out, or catching.
+    enum class Phase { Away = 0, Approaching = 1, Watching = 2, Leaving = 3, Caught = 4 };
 
     TarrowbyAndroid_OfficeWatcher(TarrowbyAndroid_OfficeIngame& game, plat::Clip* supervisor);
 
@@ -28,18 +30,15 @@ class TarrowbyAndroid_OfficeWatcher {
     // Leaving the game: away, and the alert silent.
     void leave();
 
-    bool isWatching() const { return supervisor_state == kWatching; }
-    bool isApproaching() const { return supervisor_state == kApproaching; }
-    bool isCaught() const { return supervisor_state == kCaught; }
+    bool isWatching() const { return supervisor_state == Phase::Watching; }
+    bool isApproaching() const { return supervisor_state == Phase::Approaching; }
+    bool isCaught() const { return supervisor_state == Phase::Caught; }
 
-    void sound_sfx_alert_play();
-    void sound_sfx_alert_stop();
     void sound_sfx_angry_play();
 
-    int supervisor_state = kAway;
+    Phase supervisor_state = Phase::Away;
     int supervisor_timer = 0;
     plat::Clip* supervisor_mc = nullptr;
-    std::unique_ptr<Music> sound_sfx_alert;
     std::unique_ptr<Music> sound_sfx_angry;
 
   private:

@@ -20,7 +20,7 @@ TEST(OfficeBoardScreens, DISABLED_Screenshots) {
         rt.ticks(30);
         rt.screenshot("/tmp/r1/banked_cs.png");
         office::tapAt(rt, play.board.tasks_buttons[4]->name);
-        while (play.watcher.supervisor_state != 4) rt.tick();
+        while (play.watcher.supervisor_state != office::Phase::Caught) rt.tick();
         rt.ticks(5);
         rt.screenshot("/tmp/r1/caught_cs.png");
         office::tapAt(rt, "button_pause");
@@ -32,7 +32,7 @@ TEST(OfficeBoardScreens, DISABLED_Screenshots) {
         office::FakeMiniGame* m =
             office::startFake(rt, TarrowbyAndroid_Cinema2_Tables::game().ingame);
         TarrowbyAndroid_OfficeIngame& play = *m->play;
-        while (play.watcher.supervisor_state != 2) rt.tick();
+        while (play.watcher.supervisor_state != office::Phase::Watching) rt.tick();
         auto orla = rt.locate("orla");
         rt.down(orla->x, orla->y);
         rt.ticks(60);

@@ -6,6 +6,8 @@
 namespace {
 
 using Ingame = TarrowbyAndroid_OfficeIngame;
+using office::Activity;
+using office::Phase;
 using office::tapAt;
 
 struct Case {
@@ -54,8 +56,8 @@ TEST(OfficeEndToEnd, EnterOpenCloseAndGetCaughtInEveryOfficeMiniGame) {
         // Left open when he turns to watch: caught while working.
         tapAt(rt, play.board.tasks_buttons[c.taskSlot]->name);
         int n = 0;
-        while (play.watcher.supervisor_state != 4 && n++ < 400) rt.tick();
-        ASSERT_EQ(play.watcher.supervisor_state, 4);
+        while (play.watcher.supervisor_state != Phase::Caught && n++ < 400) rt.tick();
+        ASSERT_EQ(play.watcher.supervisor_state, Phase::Caught);
         EXPECT_FALSE(task->isOpen());
         const nlohmann::json d = rt.dump();
         int angry = 0;
@@ -76,7 +78,7 @@ TEST(OfficeEndToEnd, HomeLeavesForTheMapAndReplayStartsAFreshGame) {
     rt.ticks(30);
     tapAt(rt, "button_pause");
     tapAt(rt, "buttonReplay");
-    EXPECT_EQ(play.ingame_isActive, 0);
+    EXPECT_EQ(play.ingame_isActive, Activity::Playing);
     EXPECT_EQ(play.ingame_timecounter, 180000 - 40);
     EXPECT_EQ(play.watcher.supervisor_mc->x, -1400 + 8);
     tapAt(rt, "button_pause");

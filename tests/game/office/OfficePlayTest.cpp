@@ -10,9 +10,13 @@
 
 namespace {
 
+using office::Activity;
 using office::countOf;
 using office::FakeMiniGame;
+using office::Mode;
+using office::Phase;
 using office::tapAt;
+using office::TaskState;
 using office::until;
 using Ingame = TarrowbyAndroid_OfficeIngame;
 using Data = TarrowbyAndroid_Data;
@@ -46,18 +50,18 @@ TEST(WalkingSupervisor, ArrivesWatchesLeavesAndStaysAwayOnTheWorkedTimings) {
         MiniGameBase* m = TarrowbyAndroid_MiniGameFactory::start(w.slot);
         tapAt(rt, "buttonStart");  // the first update of play runs in this tick
         auto& play = dynamic_cast<Ingame&>(*m->state_ingame);
-        EXPECT_EQ(play.watcher.supervisor_state, 1);
+        EXPECT_EQ(play.watcher.supervisor_state, Phase::Approaching);
         EXPECT_TRUE(Main::game->state_ui->supervisorwarning_isAdded);
-        EXPECT_EQ(until(rt, play, 2), w.arriveUpdates - 1) << w.slot;
+        EXPECT_EQ(until(rt, play, Phase::Watching), w.arriveUpdates - 1) << w.slot;
         EXPECT_EQ(play.watcher.supervisor_mc->x, w.arriveX);
         EXPECT_EQ(play.watcher.supervisor_mc->currentFrame(), 2);
         EXPECT_EQ(play.orla_currentAnimation, 1);
         EXPECT_FALSE(play.orla_isKeepCounting);
-        EXPECT_EQ(until(rt, play, 3), 77);
+        EXPECT_EQ(until(rt, play, Phase::Leaving), 77);
         EXPECT_FALSE(Main::game->state_ui->supervisorwarning_isAdded);
-        EXPECT_EQ(until(rt, play, 0), w.leaveUpdates) << w.slot;
+        EXPECT_EQ(until(rt, play, Phase::Away), w.leaveUpdates) << w.slot;
         EXPECT_EQ(play.watcher.supervisor_mc->x, w.awayX);
-        const int away = until(rt, play, 1);
+        const int away = until(rt, play, Phase::Approaching);
         EXPECT_GE(away, 130);
         EXPECT_LE(away, 400);
         EXPECT_TRUE(Main::game->state_ui->supervisorwarning_isAdded);
@@ -71,9 +75,9 @@ TEST(TimedWatcher, WarnsSixtyUpdatesWatchesSeventySevenAndStaysAwayAWhile) {
         MiniGameBase* m = TarrowbyAndroid_MiniGameFactory::start(slot);
         tapAt(rt, "buttonStart");
         auto& play = dynamic_cast<Ingame&>(*m->state_ingame);
-        EXPECT_EQ(until(rt, play, 2), 59) << slot;
-        EXPECT_EQ(until(rt, play, 0), 77) << slot;
-        const int away = until(rt, play, 1);
+        EXPECT_EQ(until(rt, play, Phase::Watching), 59) << slot;
+        EXPECT_EQ(until(rt, play, Phase::Away), 77) << slot;
+        const int away = until(rt, play, Phase::Approaching);
         EXPECT_GE(away, 190);
         EXPECT_LE(away, 460);
         if (slot == 1) {
@@ -103,17 +107,17 @@ TEST(OfficeBoard, BanksAtCloseTimeAndTheSeventhWinsAtOnceWithTheBonus) {
     const int atClose = play.ingame_timecounter;
     tapAt(rt, "tasks_buttonClose");
     EXPECT_EQ(play.ingame_score, atClose / 100);
-    EXPECT_EQ(play.board.tasks_state[0], 1);
+    EXPECT_EQ(play.board.tasks_state[0], TaskState::Banked);
     EXPECT_EQ(play.board.tasks_buttons[0]->currentFrame(), 3);
     EXPECT_EQ(play.board.tasks_taskCurrentIndex, -1);
 
     // A banked button takes no tap; an unfinished task closed is only closed.
     tapAt(rt, play.board.tasks_buttons[0]->name);
-    EXPECT_EQ(play.ingame_state, 0);
+    EXPECT_EQ(play.ingame_state, Mode::Board);
     tapAt(rt, play.board.tasks_buttons[1]->name);
     tapAt(rt, "tasks_buttonClose");
     EXPECT_EQ(play.board.tasks_doneTotal, 1);
-    EXPECT_EQ(play.board.tasks_state[1], 0);
+    EXPECT_EQ(play.board.tasks_state[1], TaskState::ToDo);
 
     for (int i = 1; i < 6; ++i) {
         tapAt(rt, play.board.tasks_buttons[i]->name);
@@ -130,7 +134,7 @@ TEST(OfficeBoard, BanksAtCloseTimeAndTheSeventhWinsAtOnceWithTheBonus) {
     EXPECT_EQ(play.ingame_score, before + left / 100 + play.bonus_score);
     EXPECT_EQ(Data::ingame_score, play.ingame_score);
     EXPECT_EQ(Data::ingame_taskdonetotal, 7);
-    EXPECT_EQ(play.ingame_isActive, 2);
+    EXPECT_EQ(play.ingame_isActive, Activity::Left);
     EXPECT_EQ(office::activeSub(rt), "FakeCongratulations");
     // He was on his way the whole game: "Watch out" at the first finish, then the complete one.
     EXPECT_EQ(Data::achievement_value[3], 1);
@@ -152,21 +156,21 @@ TEST(OfficeBoard, PauseSoundAndBackCloseTheOpenTaskUnbanked) {
 
     m->tasks[2]->finish();
     tapAt(rt, "button_pause");
-    EXPECT_EQ(play.ingame_isActive, 1);
-    EXPECT_EQ(play.ingame_state, 0);
+    EXPECT_EQ(play.ingame_isActive, Activity::Paused);
+    EXPECT_EQ(play.ingame_state, Mode::Board);
     EXPECT_EQ(play.board.tasks_doneTotal, 0);  // a finished task closed by the pause is lost
     const int frozen = play.ingame_timecounter;
     rt.ticks(10);
     EXPECT_EQ(play.ingame_timecounter, frozen);
     tapAt(rt, "buttonStart");
-    EXPECT_EQ(play.ingame_isActive, 0);
+    EXPECT_EQ(play.ingame_isActive, Activity::Playing);
 
     tapAt(rt, play.board.tasks_buttons[3]->name);
     rt.keyBack();
     rt.tick();
     EXPECT_FALSE(m->tasks[3]->isOpen());
     EXPECT_EQ(office::activeSub(rt), "FakeTitle");
-    EXPECT_EQ(play.watcher.supervisor_state, 0);
+    EXPECT_EQ(play.watcher.supervisor_state, Phase::Away);
 }
 
 TEST(OfficeCatch, OpenTaskAtArrivalIsCaughtAndMarksItsSlotOnce) {
@@ -176,8 +180,8 @@ TEST(OfficeCatch, OpenTaskAtArrivalIsCaughtAndMarksItsSlotOnce) {
         Ingame& play = *m->play;
         tapAt(rt, play.board.tasks_buttons[2]->name);  // opened while he approaches
         m->tasks[2]->finish();                         // finished but not closed: still open
-        EXPECT_EQ(until(rt, play, 4), 202 - 2);
-        EXPECT_EQ(play.ingame_state, 2);
+        EXPECT_EQ(until(rt, play, Phase::Caught), 202 - 2);
+        EXPECT_EQ(play.ingame_state, Mode::Caught);
         EXPECT_FALSE(m->tasks[2]->isOpen());
         EXPECT_EQ(play.watcher.supervisor_mc->currentFrame(), 3);
         EXPECT_EQ(play.orla_mc->currentFrame(), play.orla_mc->totalFrames());
@@ -198,10 +202,10 @@ TEST(OfficeCatch, ATapWhileHeWatchesCatchesAfterTheClickAndMarksNothing) {
     app::Runtime rt{office::config()};
     FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_VDay2014_Tables::game().ingame);
     Ingame& play = *m->play;
-    until(rt, play, 2);
+    until(rt, play, Phase::Watching);
     rt.dump();
     tapAt(rt, play.board.tasks_buttons[4]->name);
-    EXPECT_EQ(play.watcher.supervisor_state, 4);
+    EXPECT_EQ(play.watcher.supervisor_state, Phase::Caught);
     EXPECT_EQ(m->tasks[4]->entered, 0);
     const nlohmann::json sounds = rt.dump()["sounds"];
     ASSERT_GE(sounds.size(), 2u);
@@ -218,7 +222,7 @@ TEST(OfficeCatch, SeventhDistinctTaskCaughtAwardsTheRecord) {
     Data::achievement_states[12] = {1, 1, 1, 1, 1, 1, 0};
     Data::achievement_counter[12] = 6;
     tapAt(rt, m->play->board.tasks_buttons[6]->name);
-    until(rt, *m->play, 4);
+    until(rt, *m->play, Phase::Caught);
     EXPECT_EQ(Data::achievement_counter[12], 7);
     EXPECT_EQ(Data::achievement_value[12], 1);
 }
@@ -235,21 +239,22 @@ TEST(KissSideGame, HeldUpdatesFillTheBarAcrossWatchesAndWinWithSevenBanked) {
         tapAt(rt, "tasks_buttonClose");
     }
     ASSERT_EQ(play.board.tasks_doneTotal, 7);
-    EXPECT_EQ(play.ingame_isActive, 0);
-    ASSERT_EQ(play.watcher.supervisor_state, 1);
+    EXPECT_EQ(play.ingame_isActive, Activity::Playing);
+    ASSERT_EQ(play.watcher.supervisor_state, Phase::Approaching);
 
     int held = 0;
     bool checkedTargets = false;
     rt.dump();
-    while (play.ingame_isActive == 0) {
-        ASSERT_NE(until(rt, play, 2, 600), -1);
+    while (play.ingame_isActive == Activity::Playing) {
+        ASSERT_NE(until(rt, play, Phase::Watching, 600), -1);
         EXPECT_TRUE(play.sidegame_isOpen());
         EXPECT_FALSE(play.board.tasks_button_container.visible);
         EXPECT_TRUE(play.sidegame->sidegame_workprogressbar_mc->visible);
         auto orla = rt.locate("orla");
         ASSERT_TRUE(orla);
         rt.down(orla->x, orla->y);
-        while (play.watcher.supervisor_state == 2 && play.ingame_isActive == 0) {
+        while (play.watcher.supervisor_state == Phase::Watching &&
+               play.ingame_isActive == Activity::Playing) {
             rt.tick();
             if (play.sidegame->sidegame_state == 1) ++held;
             if (!checkedTargets && held == 7) {
@@ -295,10 +300,10 @@ TEST(AmbientSounds, SplashOnTheFirstUpdateThenEvery125AndKissesOnlyInTheWatchedP
     rt.tick();
     EXPECT_EQ(countOf(rt.dump()["sounds"], "sfx_water_splash2"), 1);
     // Watched: she blows kisses on the set frames of her watched pose.
-    until(rt, play, 2);
+    until(rt, play, Phase::Watching);
     EXPECT_EQ(play.orla_currentAnimation, 4);
-    until(rt, play, 0);
-    until(rt, play, 2);
+    until(rt, play, Phase::Away);
+    until(rt, play, Phase::Watching);
     EXPECT_EQ(play.orla_currentAnimation, 4);
     rt.dump();
     rt.ticks(76);

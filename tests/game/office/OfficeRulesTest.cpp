@@ -9,8 +9,10 @@
 
 namespace {
 
+using office::Activity;
 using office::countOf;
 using office::FakeMiniGame;
+using office::Phase;
 using office::tapAt;
 using office::until;
 using Ingame = TarrowbyAndroid_OfficeIngame;
@@ -46,7 +48,8 @@ TEST(OfficeRules, TheWarningsLastUpdateDecidesTheCatch) {
         if (closeFirst)
             rt.tap(play.board.tasks_buttonClose->x + 20, play.board.tasks_buttonClose->y + 20);
         rt.tick();  // update 60, the last of the warning
-        EXPECT_EQ(play.watcher.supervisor_state, closeFirst ? 2 : 4) << closeFirst;
+        EXPECT_EQ(play.watcher.supervisor_state, closeFirst ? Phase::Watching : Phase::Caught)
+            << closeFirst;
     }
 }
 
@@ -64,9 +67,9 @@ TEST(OfficeRules, SplashCountSurvivesReplayAndPauseHoldsTheCaughtWait) {
     rt.tick();
     EXPECT_EQ(countOf(rt.dump()["sounds"], "sfx_water_splash2"), 1);
 
-    until(rt, play, 2);
+    until(rt, play, Phase::Watching);
     tapAt(rt, play.board.tasks_buttons[0]->name);  // caught by a tap, then caught update 1
-    ASSERT_EQ(play.watcher.supervisor_state, 4);
+    ASSERT_EQ(play.watcher.supervisor_state, Phase::Caught);
     rt.ticks(20);
     tapAt(rt, "button_pause");
     rt.ticks(100);
@@ -91,7 +94,7 @@ TEST(OfficeRules, ActivateUnderThePauseOverlayResumesSoundButNotPlay) {
     EXPECT_FALSE(play.watcher.sound_sfx_alert->isPlaying);
     rt.activate();
     rt.ticks(5);
-    EXPECT_EQ(play.ingame_isActive, 1);
+    EXPECT_EQ(play.ingame_isActive, Activity::Paused);
     EXPECT_TRUE(play.watcher.sound_sfx_alert->isPlaying);
     const int frozen = play.ingame_timecounter;
     tapAt(rt, "buttonStart");
@@ -104,7 +107,7 @@ TEST(OfficeRules, KissHoldSoundsPoseAndPointer) {
     app::Runtime rt{office::config()};
     FakeMiniGame* m = office::startFake(rt, TarrowbyAndroid_Cinema2_Tables::game().ingame);
     Ingame& play = *m->play;
-    until(rt, play, 2);
+    until(rt, play, Phase::Watching);
     rt.move(100, 900);
     rt.tick();
     EXPECT_EQ(play.sidegame->sidegame_pointer->x, 100);
@@ -124,7 +127,7 @@ TEST(OfficeRules, KissHoldSoundsPoseAndPointer) {
     rt.tick();
     EXPECT_EQ(play.sidegame->sidegame_state, 0);
     EXPECT_NE(play.orla_currentAnimation, 5);
-    until(rt, play, 0);
+    until(rt, play, Phase::Away);
     EXPECT_EQ(play.sidegame->sidegame_pointer->x, 545);
     EXPECT_EQ(play.sidegame->sidegame_pointer->y, 500);
     EXPECT_FALSE(play.sidegame->sidegame_pointer->visible);

@@ -23,6 +23,10 @@ namespace office {
 
 using gamesteps::countOf;
 using gamesteps::tapAt;
+using Phase = TarrowbyAndroid_OfficeWatcher::Phase;
+using Mode = TarrowbyAndroid_OfficeIngame::Mode;
+using Activity = IngameStateBase::Activity;
+using TaskState = TarrowbyAndroid_OfficeBoard::TaskState;
 
 // The preloader hands over to the main menu on the 76th tick.
 constexpr int kToMenu = 76;
@@ -99,7 +103,7 @@ inline std::string activeSub(app::Runtime& rt) {
 
 // Runs ticks until the in-game state's watcher reaches phase, at most limit ticks; returns the
 // ticks taken, or -1.
-inline int until(app::Runtime& rt, const TarrowbyAndroid_OfficeIngame& play, int phase,
+inline int until(app::Runtime& rt, const TarrowbyAndroid_OfficeIngame& play, Phase phase,
                  int limit = 2000) {
     for (int n = 1; n <= limit; ++n) {
         rt.tick();
