@@ -23,6 +23,8 @@ class IngameStateBase : public StateBase {
 
     // Whether play has ended or been left in the current update.
     bool hasLeft() const;
+    // A fresh voice of the sound, while sound is on; kept until it has finished.
+    void playFresh(const std::string& sound);
 
     // Made by each game where its layout puts them.
     std::unique_ptr<plat::Clip> button_sound;
@@ -42,8 +44,6 @@ class IngameStateBase : public StateBase {
     // The pause overlay comes up (by the pause button or by losing focus) and play stops.
     void pausePlay(bool byButton);
     Music* minigameMusic() const;
-    // A fresh voice of the sound, while sound is on; kept until it has finished.
-    void playFresh(const std::string& sound);
     // Lets go of the one-shot sounds that have finished.
     void sweepOneShots();
 

@@ -25,6 +25,7 @@ namespace kissing {
 
 using Data = TarrowbyAndroid_Data;
 using Ingame = TarrowbyAndroid_Kissing_StateIngame;
+using Watcher = TarrowbyAndroid_Kissing_Watcher;
 using gamesteps::countOf;
 using gamesteps::tapAt;
 
@@ -63,7 +64,7 @@ inline void startStage(app::Runtime& rt, int stage, std::uint64_t seed = kSeed) 
 // ran the countdown's first update already).
 inline int toPlay(app::Runtime& rt) {
     int n = 0;
-    while (play().ingame_state == Ingame::PHASE_COUNTDOWN && n < 500) {
+    while (play().ingame_state == Ingame::Phase::Countdown && n < 500) {
         rt.tick();
         ++n;
     }
@@ -77,14 +78,14 @@ inline int holdToWin(app::Runtime& rt) {
     Ingame& p = play();
     bool down = false;
     int before = -1;
-    for (int ticks = 0; p.ingame_state != Ingame::PHASE_TROPHY && ticks < 4000; ++ticks) {
+    for (int ticks = 0; p.ingame_state != Ingame::Phase::Trophy && ticks < 4000; ++ticks) {
         if (p.state != StateBase::STATE_ACTIVE) return -1;
-        const int m = p.stage_supervisorState;
-        if (p.ingame_state == Ingame::PHASE_PLAY && !down &&
-            (m == Ingame::MACHINE_IDLE || m == Ingame::MACHINE_ANNOUNCED)) {
+        const Watcher::Machine m = p.watcher.stage_supervisorState;
+        if (p.ingame_state == Ingame::Phase::Play && !down &&
+            (m == Watcher::Machine::Idle || m == Watcher::Machine::Announced)) {
             rt.down(320, 600);
             down = true;
-        } else if (down && m == Ingame::MACHINE_ENTERING) {
+        } else if (down && m == Watcher::Machine::Entering) {
             rt.up(320, 600);
             down = false;
         }
@@ -92,7 +93,7 @@ inline int holdToWin(app::Runtime& rt) {
         rt.tick();
     }
     if (down) rt.up(320, 600);
-    return p.ingame_state == Ingame::PHASE_TROPHY ? before : -1;
+    return p.ingame_state == Ingame::Phase::Trophy ? before : -1;
 }
 
 inline std::vector<std::string> sounds(app::Runtime& rt) {

@@ -35,9 +35,9 @@ TEST(KissingStage, CountdownPopsFourTimesThenPlayBeginsWithTheFirstAnnouncement)
     EXPECT_FALSE(p.ui_countdown->visible);
     EXPECT_TRUE(p.instruction_isAdded);
     EXPECT_EQ(p.instruction_mc->currentFrame(), 3);
-    EXPECT_EQ(p.stage_supervisorState, Ingame::MACHINE_ANNOUNCED);
+    EXPECT_EQ(p.watcher.stage_supervisorState, Watcher::Machine::Announced);
     EXPECT_TRUE(p.ui_warning->visible);
-    EXPECT_TRUE(p.sound_sfx_alert->isPlaying);
+    EXPECT_TRUE(p.watcher.sound_sfx_alert->isPlaying);
 }
 
 // Holding from the first play update: each update counts a step until the first watcher's
@@ -55,11 +55,11 @@ TEST(KissingStage, HoldingThroughAnEnteringIsCaughtInTheUpdateItEnds) {
     sounds(rt);
     for (int n = 1; n < announced + entering; ++n) {
         rt.tick();
-        ASSERT_EQ(p.ingame_state, Ingame::PHASE_PLAY) << n;
+        ASSERT_EQ(p.ingame_state, Ingame::Phase::Play) << n;
     }
     EXPECT_EQ(p.stage_step, announced + entering - 1);
     rt.tick();
-    EXPECT_EQ(p.ingame_state, Ingame::PHASE_CAUGHT);
+    EXPECT_EQ(p.ingame_state, Ingame::Phase::Caught);
     EXPECT_EQ(p.stage_step, announced + entering);
     EXPECT_EQ(p.ui_health, 2);
     EXPECT_EQ(p.stage_dataCurrent->orla->currentFrame(), 3);
@@ -74,13 +74,14 @@ TEST(KissingStage, HoldingThroughAnEnteringIsCaughtInTheUpdateItEnds) {
     // The caught pause: 51 updates, the lives clip walking to frame 9 meanwhile.
     rt.up(320, 600);
     rt.ticks(50);
-    EXPECT_EQ(p.ingame_state, Ingame::PHASE_CAUGHT);
+    EXPECT_EQ(p.ingame_state, Ingame::Phase::Caught);
     EXPECT_EQ(p.ui_health_mc->currentFrame(), 9);
     rt.tick();
-    EXPECT_EQ(p.ingame_state, Ingame::PHASE_PLAY);
+    EXPECT_EQ(p.ingame_state, Ingame::Phase::Play);
     EXPECT_FALSE(p.sound_sfx_warning->isPlaying);
-    EXPECT_EQ(p.stage_supervisorState, Ingame::MACHINE_IDLE);
-    EXPECT_EQ(p.stage_dataCurrent->supervisor_data[0].state, Ingame::Data_Supervisor::EXITING);
+    EXPECT_EQ(p.watcher.stage_supervisorState, Watcher::Machine::Idle);
+    EXPECT_EQ(p.stage_dataCurrent->supervisor_data[0].state,
+              Ingame::Data_Supervisor::State::Exiting);
 }
 
 // Holding whenever no watcher comes, letting go as one starts entering: the win falls in the
@@ -95,7 +96,7 @@ TEST(KissingStage, AWinRecordsTheTrophyAtTheEndOfTheClosingWait) {
     toPlay(rt);
     Ingame& p = play();
     EXPECT_EQ(holdToWin(rt), 299);
-    ASSERT_EQ(p.ingame_state, Ingame::PHASE_TROPHY);
+    ASSERT_EQ(p.ingame_state, Ingame::Phase::Trophy);
     EXPECT_EQ(p.stage_step, 300);
     EXPECT_EQ(p.ui_health, 3);
     EXPECT_EQ(countOf(rt.dump()["sounds"], "sfx_honking"), 1);
@@ -104,9 +105,9 @@ TEST(KissingStage, AWinRecordsTheTrophyAtTheEndOfTheClosingWait) {
 
     rt.ticks(27);
     EXPECT_EQ(p.trophy->currentFrame(), 28);
-    EXPECT_EQ(p.ingame_state, Ingame::PHASE_TROPHY);
+    EXPECT_EQ(p.ingame_state, Ingame::Phase::Trophy);
     rt.tick();
-    EXPECT_EQ(p.ingame_state, Ingame::PHASE_CLOSING);
+    EXPECT_EQ(p.ingame_state, Ingame::Phase::Closing);
     rt.ticks(24);
     EXPECT_EQ(p.state, StateBase::STATE_ACTIVE);
     EXPECT_EQ(rt.dump()["stores"]["Trophy"]["value"], nlohmann::json({2, 0, 0, 0, 0}));
@@ -155,15 +156,15 @@ TEST(KissingStage, SoundSwitchSilencesAndRestartsTheLoops) {
     startStage(rt, 3);
     toPlay(rt);
     Ingame& p = play();
-    ASSERT_EQ(p.stage_supervisorState, Ingame::MACHINE_ANNOUNCED);
+    ASSERT_EQ(p.watcher.stage_supervisorState, Watcher::Machine::Announced);
     tapAt(rt, "button_sound");
     EXPECT_FALSE(Data::sound_isPlaying);
     EXPECT_EQ(p.button_sound->currentFrame(), 2);
-    EXPECT_FALSE(p.sound_sfx_alert->isPlaying);
+    EXPECT_FALSE(p.watcher.sound_sfx_alert->isPlaying);
     EXPECT_FALSE(game()->sound_bgm->isPlaying);
     rt.down(320, 600);
     rt.tick();
-    EXPECT_EQ(p.stage_state, 1);
+    EXPECT_EQ(p.stage_state, Ingame::Kiss::Kissing);
     EXPECT_FALSE(p.sound_sfx_kiss->isPlaying);
     // Dragged onto the sound button and let go: the kiss goes on, its loop comes back.
     const auto b = p.button_sound->getBounds();
@@ -172,9 +173,9 @@ TEST(KissingStage, SoundSwitchSilencesAndRestartsTheLoops) {
     EXPECT_TRUE(Data::sound_isPlaying);
     EXPECT_TRUE(game()->sound_bgm->isPlaying);
     EXPECT_TRUE(p.sound_sfx_kiss->isPlaying);
-    EXPECT_EQ(p.sound_sfx_alert->isPlaying,
-              p.stage_supervisorState == Ingame::MACHINE_ANNOUNCED ||
-                  p.stage_supervisorState == Ingame::MACHINE_ENTERING);
+    EXPECT_EQ(p.watcher.sound_sfx_alert->isPlaying,
+              p.watcher.stage_supervisorState == Watcher::Machine::Announced ||
+                  p.watcher.stage_supervisorState == Watcher::Machine::Entering);
 }
 
 TEST(KissingStage, ScoreOfTheWorkedExample) {
@@ -216,20 +217,21 @@ TEST(KissingStage, ThreeCatchesLoseTheStageAfterTheLastPause) {
     Ingame& p = play();
     for (int catchNo = 1; catchNo <= 3; ++catchNo) {
         int n = 0;
-        while (p.stage_supervisorState != Ingame::MACHINE_STAYING && n++ < 3000) rt.tick();
-        ASSERT_EQ(p.stage_supervisorState, Ingame::MACHINE_STAYING);
+        while (p.watcher.stage_supervisorState != Watcher::Machine::Staying && n++ < 3000)
+            rt.tick();
+        ASSERT_EQ(p.watcher.stage_supervisorState, Watcher::Machine::Staying);
         // The catch starts its pause at once: this tick's update is the pause's first.
         rt.down(320, 600);
         rt.tick();
-        EXPECT_EQ(p.ingame_state, Ingame::PHASE_CAUGHT);
+        EXPECT_EQ(p.ingame_state, Ingame::Phase::Caught);
         EXPECT_EQ(p.ui_health, 3 - catchNo);
         EXPECT_EQ(p.ui_health_mc_endFrame, 8 * catchNo + 1);
         rt.up(320, 600);
         rt.ticks(49);
-        EXPECT_EQ(p.ingame_state, Ingame::PHASE_CAUGHT);
+        EXPECT_EQ(p.ingame_state, Ingame::Phase::Caught);
         if (catchNo < 3) {
             rt.tick();
-            EXPECT_EQ(p.ingame_state, Ingame::PHASE_PLAY);
+            EXPECT_EQ(p.ingame_state, Ingame::Phase::Play);
         }
     }
     const int time = p.stage_timer;
@@ -281,20 +283,20 @@ TEST(KissingStage, AnnounceTimeZeroEntersInTheFirstUpdate) {
     startStage(rt, 4, seed);
     toPlay(rt);
     Ingame& p = play();
-    ASSERT_EQ(p.stage_supervisorCurrentIdx, 0);
+    ASSERT_EQ(p.watcher.stage_supervisorCurrentIdx, 0);
     rt.tick();
-    EXPECT_EQ(p.stage_supervisorState, Ingame::MACHINE_ENTERING);
+    EXPECT_EQ(p.watcher.stage_supervisorState, Watcher::Machine::Entering);
     rt.down(320, 600);
     rt.ticks(40);
     rt.up(320, 600);
     rt.ticks(36);
-    EXPECT_EQ(p.stage_supervisorState, Ingame::MACHINE_ENTERING);
-    EXPECT_TRUE(p.sound_sfx_alert->isPlaying);
+    EXPECT_EQ(p.watcher.stage_supervisorState, Watcher::Machine::Entering);
+    EXPECT_TRUE(p.watcher.sound_sfx_alert->isPlaying);
     rt.tick();
-    EXPECT_EQ(p.stage_supervisorState, Ingame::MACHINE_STAYING);
+    EXPECT_EQ(p.watcher.stage_supervisorState, Watcher::Machine::Staying);
     EXPECT_EQ(p.stage_step, 40);
     EXPECT_EQ(p.ui_health, 3);
-    EXPECT_FALSE(p.sound_sfx_alert->isPlaying);
+    EXPECT_FALSE(p.watcher.sound_sfx_alert->isPlaying);
 }
 
 // The pause overlay holds every loop where it stands; Start brings back only those whose reason
@@ -305,51 +307,51 @@ TEST(KissingStage, PauseHoldsTheLoopsAndFocusLossEndsTheKiss) {
     startStage(rt, 1);
     toPlay(rt);
     Ingame& p = play();
-    ASSERT_EQ(p.stage_supervisorState, Ingame::MACHINE_ANNOUNCED);
+    ASSERT_EQ(p.watcher.stage_supervisorState, Watcher::Machine::Announced);
     rt.down(320, 600);
     rt.tick();
     ASSERT_TRUE(p.sound_sfx_kiss->isPlaying);
-    ASSERT_TRUE(p.sound_sfx_alert->isPlaying);
+    ASSERT_TRUE(p.watcher.sound_sfx_alert->isPlaying);
 
     // Dragged onto the pause button and let go there: the overlay shows, both loops pause.
     rt.up(p.button_pause->getBounds().x + 10, p.button_pause->getBounds().y + 10);
     rt.tick();
-    ASSERT_EQ(p.ingame_isActive, 1);
+    ASSERT_EQ(p.ingame_isActive, Ingame::Activity::Paused);
     EXPECT_FALSE(p.sound_sfx_kiss->isPlaying);
     EXPECT_FALSE(p.sound_sfx_kiss->isDonePlaying);
-    EXPECT_FALSE(p.sound_sfx_alert->isPlaying);
-    const int step = p.stage_step, timer = p.stage_timer, clock = p.stage_supervisorTimer;
+    EXPECT_FALSE(p.watcher.sound_sfx_alert->isPlaying);
+    const int step = p.stage_step, timer = p.stage_timer, clock = p.watcher.stage_supervisorTimer;
     rt.ticks(30);
     EXPECT_EQ(p.stage_step, step);
     EXPECT_EQ(p.stage_timer, timer);
-    EXPECT_EQ(p.stage_supervisorTimer, clock);
+    EXPECT_EQ(p.watcher.stage_supervisorTimer, clock);
     tapAt(rt, "buttonStart");
-    EXPECT_EQ(p.ingame_isActive, 0);
+    EXPECT_EQ(p.ingame_isActive, Ingame::Activity::Playing);
     EXPECT_TRUE(p.sound_sfx_kiss->isPlaying);
-    EXPECT_TRUE(p.sound_sfx_alert->isPlaying);
+    EXPECT_TRUE(p.watcher.sound_sfx_alert->isPlaying);
 
     // Focus lost while kissing: overlay at once, kiss over, loops held; activation keeps the
     // overlay; Start brings back the alert alone.
     rt.down(320, 600);
     rt.tick();
-    ASSERT_EQ(p.stage_state, 1);
+    ASSERT_EQ(p.stage_state, Ingame::Kiss::Kissing);
     rt.deactivate();
     rt.tick();
-    EXPECT_EQ(p.ingame_isActive, 1);
-    EXPECT_EQ(p.stage_state, 0);
+    EXPECT_EQ(p.ingame_isActive, Ingame::Activity::Paused);
+    EXPECT_EQ(p.stage_state, Ingame::Kiss::Apart);
     EXPECT_EQ(p.stage_dataCurrent->orla->currentFrame(), 1);
     EXPECT_FALSE(p.sound_sfx_kiss->isPlaying);
-    EXPECT_FALSE(p.sound_sfx_alert->isPlaying);
+    EXPECT_FALSE(p.watcher.sound_sfx_alert->isPlaying);
     rt.activate();
     rt.tick();
-    EXPECT_EQ(p.ingame_isActive, 1);
-    EXPECT_FALSE(p.sound_sfx_alert->isPlaying);
+    EXPECT_EQ(p.ingame_isActive, Ingame::Activity::Paused);
+    EXPECT_FALSE(p.watcher.sound_sfx_alert->isPlaying);
     tapAt(rt, "buttonStart");
-    EXPECT_EQ(p.ingame_isActive, 0);
+    EXPECT_EQ(p.ingame_isActive, Ingame::Activity::Playing);
     EXPECT_FALSE(p.sound_sfx_kiss->isPlaying);
-    EXPECT_EQ(p.sound_sfx_alert->isPlaying,
-              p.stage_supervisorState == Ingame::MACHINE_ANNOUNCED ||
-                  p.stage_supervisorState == Ingame::MACHINE_ENTERING);
+    EXPECT_EQ(p.watcher.sound_sfx_alert->isPlaying,
+              p.watcher.stage_supervisorState == Watcher::Machine::Announced ||
+                  p.watcher.stage_supervisorState == Watcher::Machine::Entering);
     const int steps = p.stage_step;
     rt.ticks(5);
     EXPECT_EQ(p.stage_step, steps);  // no kiss goes on with no finger down
@@ -363,14 +365,14 @@ TEST(KissingStage, ButtonsOnlyInPlayBackKeyAlwaysToTheStageMap) {
     startStage(rt, 0);
     Ingame& p = play();
     tapAt(rt, "button_pause");
-    EXPECT_EQ(p.ingame_isActive, 0);
+    EXPECT_EQ(p.ingame_isActive, Ingame::Activity::Playing);
     tapAt(rt, "button_sound");
     EXPECT_TRUE(Data::sound_isPlaying);
     rt.keyBack();
     rt.tick();
     EXPECT_EQ(game()->state_map->state, StateBase::STATE_ACTIVE);
     EXPECT_EQ(game()->state, StateBase::STATE_ACTIVE);
-    EXPECT_FALSE(p.sound_sfx_alert->isPlaying);
+    EXPECT_FALSE(p.watcher.sound_sfx_alert->isPlaying);
     EXPECT_EQ(Main::game->state_ui->state, StateBase::STATE_IDLE);
 }
 
