@@ -51,7 +51,7 @@ void TarrowbyAndroid_OfficeSideGame::sidegameEnter() {
     sidegame_pointer->visible = false;
     pointerHome();
     sidegame_pointer->gotoAndStop(1);
-    sidegame_state = 0;
+    sidegame_state = Kiss::Apart;
     sidegame_counter = 0;
     game_.board.tasks_button_container.visible = true;
     sidegame_sfx_counter = kKissMs;
@@ -75,7 +75,7 @@ void TarrowbyAndroid_OfficeSideGame::sidegameOpen() {
 
 void TarrowbyAndroid_OfficeSideGame::press(int x, int y) {
     if (game_.orla_mc && game_.orla_mc->hitTestPoint(x, y)) {
-        sidegame_state = 1;
+        sidegame_state = Kiss::Kissing;
         game_.sound_sfx_kiss_play();
         sidegame_sfx_counter = kKissMs;
         game_.orla_resetAnimation(kKissingPose, false);
@@ -88,8 +88,8 @@ void TarrowbyAndroid_OfficeSideGame::move(int x, int y) {
 }
 
 bool TarrowbyAndroid_OfficeSideGame::release() {
-    if (sidegame_state != 1) return false;
-    sidegame_state = 0;
+    if (sidegame_state != Kiss::Kissing) return false;
+    sidegame_state = Kiss::Apart;
     game_.orla_resetAnimation();
     return true;
 }
@@ -103,7 +103,7 @@ void TarrowbyAndroid_OfficeSideGame::sidegameStep() {
         sidegameComplete();
         return;
     }
-    if (sidegame_state != 1) return;
+    if (sidegame_state != Kiss::Kissing) return;
     sidegame_counter = std::min(sidegame_counter + 1, SIDEGAME_MAX);
     sidegame_sfx_counter -= kTick;
     if (sidegame_sfx_counter <= 0) {
@@ -125,7 +125,7 @@ void TarrowbyAndroid_OfficeSideGame::sidegameComplete() {
     game_.board.tasks_button_container.visible = true;
     if (TarrowbyAndroid_StateUI* o = ui()) o->supervisorwarning_add();
     game_.orla_resetAnimation(1, false);
-    sidegame_state = 0;
+    sidegame_state = Kiss::Apart;
     game_.taskDone();
     // The kiss award follows even when that callback has just won the game.
     TarrowbyAndroid_Data::achievement_award(TarrowbyAndroid_Achievement::SUPER_SMOOCHER);
@@ -138,6 +138,6 @@ void TarrowbyAndroid_OfficeSideGame::sidegameClose() {
     pointerHome();
     sidegame_pointer->gotoAndStop(1);
     game_.board.tasks_button_container.visible = true;
-    sidegame_state = 0;
+    sidegame_state = Kiss::Apart;
     game_.orla_resetAnimation();
 }

@@ -12,6 +12,8 @@ class TarrowbyAndroid_OfficeSideGame {
   public:
     // The number of held updates that fill the kiss bar.
     static constexpr int SIDEGAME_MAX = 400;
+    // sidegame_state: whether a press on Orla holds a kiss now.
+    enum class Kiss { Apart = 0, Kissing = 1 };
 
     explicit TarrowbyAndroid_OfficeSideGame(TarrowbyAndroid_OfficeIngame& game);
     ~TarrowbyAndroid_OfficeSideGame();
@@ -32,7 +34,7 @@ class TarrowbyAndroid_OfficeSideGame {
 
     std::unique_ptr<plat::Clip> sidegame_workprogressbar_mc;
     std::unique_ptr<plat::Clip> sidegame_pointer;
-    int sidegame_state = 0;
+    Kiss sidegame_state = Kiss::Apart;
     int sidegame_counter = 0;
     int sidegame_sfx_counter = 750;
     int sidegame_workprogressbar_current = 0;

@@ -256,7 +256,8 @@ TEST(KissSideGame, HeldUpdatesFillTheBarAcrossWatchesAndWinWithSevenBanked) {
         while (play.watcher.supervisor_state == Phase::Watching &&
                play.ingame_isActive == Activity::Playing) {
             rt.tick();
-            if (play.sidegame->sidegame_state == 1) ++held;
+            if (play.sidegame->sidegame_state == TarrowbyAndroid_OfficeSideGame::Kiss::Kissing)
+                ++held;
             if (!checkedTargets && held == 7) {
                 EXPECT_EQ(play.sidegame->sidegame_workprogressbar_end, 1);
             } else if (!checkedTargets && held == 8) {
@@ -283,7 +284,7 @@ TEST(KissSideGame, APressOnOrlaWhileLevIsAwayStartsNothing) {
     ASSERT_TRUE(orla);
     rt.down(orla->x, orla->y);
     rt.ticks(5);
-    EXPECT_EQ(m->play->sidegame->sidegame_state, 0);
+    EXPECT_EQ(m->play->sidegame->sidegame_state, TarrowbyAndroid_OfficeSideGame::Kiss::Apart);
     EXPECT_FALSE(m->play->sidegame->sidegame_workprogressbar_mc->visible);
 }
 

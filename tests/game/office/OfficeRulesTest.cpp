@@ -125,7 +125,7 @@ TEST(OfficeRules, KissHoldSoundsPoseAndPointer) {
     EXPECT_EQ(countOf(rt.dump()["sounds"], "sfx_kiss"), 1);
     rt.up(orla->x, orla->y);
     rt.tick();
-    EXPECT_EQ(play.sidegame->sidegame_state, 0);
+    EXPECT_EQ(play.sidegame->sidegame_state, TarrowbyAndroid_OfficeSideGame::Kiss::Apart);
     EXPECT_NE(play.orla_currentAnimation, 5);
     until(rt, play, Phase::Away);
     EXPECT_EQ(play.sidegame->sidegame_pointer->x, 545);
