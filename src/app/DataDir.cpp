@@ -22,7 +22,13 @@ std::string DataDir::problem(const std::string& dir) {
     // Permission bits do not tell (the superuser, read-only mounts): try a file.
     std::string probe = (fs::path(dir) / ".tarrowby-write-XXXXXX").string();
     int fd = ::mkstemp(probe.data());
-    if (fd < 0) return std::string("cannot be written (") + std::strerror(errno) + ")";
+    if (fd < 0) {
+        // A folder that exists but refuses new files as missing ones (/proc, /sys) says "no
+        // such file", which would read as if the folder were not there.
+        const int why = errno;
+        if (why == ENOENT) return "cannot be written (it takes no new files)";
+        return std::string("cannot be written (") + std::strerror(why) + ")";
+    }
     ::close(fd);
     ::unlink(probe.c_str());
     return "";

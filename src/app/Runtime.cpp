@@ -309,8 +309,13 @@ Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) 
     if (config.recordingServices)
         m.services = plat::Services::recording(m.events, m.calls);
     else
-        m.services = plat::Services::desktop(m.events, m.calls, m.db.get(),
-                                             plat::DesktopServiceOptions{config.installedApps, {}});
+        // What the services did goes to the game's log, not to the player's terminal.
+        m.services = plat::Services::desktop(
+            m.events, m.calls, m.db.get(),
+            plat::DesktopServiceOptions{config.installedApps, {}, [](const std::string& line) {
+                                            TarrowbyAndroid_StateLog::writeLog(
+                                                plat::escapeControls(line));
+                                        }});
     if (auto* alert = dynamic_cast<plat::DesktopAlertService*>(m.services.alert.get())) {
         alert->setWindowed(m.window != nullptr);
         if (m.window) m.alertPanel = std::make_unique<AlertPanel>(m.stage, *alert);
