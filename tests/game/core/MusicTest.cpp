@@ -112,6 +112,14 @@ TEST_F(MusicTest, TheDumpListsLiveVoicesInPlayOrderAndAResumeKeepsItsPlace) {
     EXPECT_EQ(sounds(), V{});
 }
 
+TEST_F(MusicTest, PlaysOnlyOnTheDeviceItWasGiven) {
+    Music m(nullptr, "sfx_click");
+    started();
+    m.play();
+    EXPECT_TRUE(m.isDonePlaying);
+    EXPECT_TRUE(started().empty());
+}
+
 TEST(MusicWithoutAudio, DoesNothing) {
     app::RuntimeConfig cfg;
     cfg.mute = true;
