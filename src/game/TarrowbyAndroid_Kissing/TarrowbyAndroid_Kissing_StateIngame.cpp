@@ -5,6 +5,7 @@
 #include "game/Assets.h"
 #include "game/Config.h"
 #include "game/Main.h"
+#include "game/MusicMaker.h"
 #include "game/ScreenClip.h"
 #include "game/Screens.h"
 #include "game/TarrowbyAndroid_Data.h"
@@ -147,10 +148,10 @@ TarrowbyAndroid_Kissing_StateIngame::TarrowbyAndroid_Kissing_StateIngame(plat::C
         stage_data.push_back(std::move(s));
     }
 
-    sound_sfx_kiss = std::make_unique<Music>("sfx_kiss");
-    sound_sfx_alert = std::make_unique<Music>("sfx_alert");
-    sound_sfx_warning = std::make_unique<Music>("sfx_warning");
-    sound_sfx_honking = std::make_unique<Music>("sfx_honking");
+    sound_sfx_kiss = MusicMaker::running().make("sfx_kiss");
+    sound_sfx_alert = MusicMaker::running().make("sfx_alert");
+    sound_sfx_warning = MusicMaker::running().make("sfx_warning");
+    sound_sfx_honking = MusicMaker::running().make("sfx_honking");
 }
 
 TarrowbyAndroid_Kissing_StateIngame::~TarrowbyAndroid_Kissing_StateIngame() = default;
@@ -626,7 +627,7 @@ std::string TarrowbyAndroid_Kissing_StateIngame::addZeroToLeft(const std::string
 
 void TarrowbyAndroid_Kissing_StateIngame::playFresh(const std::string& sound) {
     if (!Data::sound_isPlaying) return;
-    auto m = std::make_unique<Music>(sound);
+    auto m = MusicMaker::running().make(sound);
     m->play(false);
     if (m->isPlaying) oneShots_.push_back(std::move(m));
 }

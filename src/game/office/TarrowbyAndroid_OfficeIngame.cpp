@@ -5,6 +5,7 @@
 
 #include "game/Config.h"
 #include "game/Main.h"
+#include "game/MusicMaker.h"
 #include "game/ScreenClip.h"
 #include "game/Screens.h"
 #include "game/TarrowbyAndroid_Data.h"
@@ -401,7 +402,7 @@ std::string TarrowbyAndroid_OfficeIngame::addZeroToLeft(const std::string& input
 
 void TarrowbyAndroid_OfficeIngame::playFresh(const char* sound) {
     if (!Data::sound_isPlaying) return;
-    auto m = std::make_unique<Music>(sound);
+    auto m = MusicMaker::running().make(sound);
     m->play(false);
     if (m->isPlaying) oneShots_.push_back(std::move(m));
 }
