@@ -13,7 +13,6 @@
 #include <sys/wait.h>
 
 #include <array>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -23,43 +22,13 @@
 #include <string>
 #include <vector>
 
+#include "app/ScriptLine.h"
 #include "platform/store/Database.h"
 #include "platform/store/Store.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Replaces each @Class segment by the index of the element of that class in the array there;
-// empty when some class is not found.
-std::string resolveClasses(const nlohmann::json& doc, const std::string& pointer) {
-    std::string out;
-    const nlohmann::json* at = &doc;
-    std::size_t pos = 0;
-    while (pos < pointer.size()) {
-        std::size_t next = pointer.find('/', pos + 1);
-        if (next == std::string::npos) next = pointer.size();
-        std::string seg = pointer.substr(pos + 1, next - pos - 1);
-        if (!seg.empty() && seg[0] == '@' && at && at->is_array()) {
-            const std::string cls = seg.substr(1);
-            std::size_t k = 0;
-            while (k < at->size() && !((*at)[k].is_object() && (*at)[k].value("class", "") == cls))
-                ++k;
-            if (k == at->size()) return {};
-            seg = std::to_string(k);
-        }
-        out += "/" + seg;
-        if (at && at->is_array() && !seg.empty() &&
-            std::isdigit(static_cast<unsigned char>(seg[0])) && std::stoul(seg) < at->size())
-            at = &(*at)[std::stoul(seg)];
-        else if (at && at->is_object() && at->contains(seg))
-            at = &(*at)[seg];
-        else
-            at = nullptr;
-        pos = next;
-    }
-    return out;
-}
 
 struct Expectation {
     std::size_t outputIndex;  // how many JSON lines had been printed before it
@@ -184,9 +153,9 @@ TEST_P(ScenarioTest, PlaysAsExpected) {
         ASSERT_GT(e.outputIndex, 0u) << "an expectation needs a dump or find before it";
         ASSERT_LE(e.outputIndex, outputs.size());
         const nlohmann::json& out = outputs[e.outputIndex - 1];
-        const std::string resolved = resolveClasses(out, e.pointer);
-        ASSERT_FALSE(resolved.empty()) << "no state of that class";
-        nlohmann::json::json_pointer ptr(resolved);
+        const auto resolved = app::resolveClasses(out, e.pointer);
+        ASSERT_TRUE(resolved) << "no state of that class";
+        nlohmann::json::json_pointer ptr(*resolved);
         if (!e.value) {
             EXPECT_FALSE(out.contains(ptr));
             continue;
