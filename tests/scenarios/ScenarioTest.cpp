@@ -9,6 +9,8 @@
 //   # store NAME KEY <json value>           a progress value saved before the launch
 //   # relaunch                              ends this launch; the lines after it run in a new
 //                                           launch on the same data (dumps count on)
+//   # opening                               the lines of opening.lines in its place: from the
+//                                           launch to the world map
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -44,7 +46,16 @@ struct Scenario {
     std::string args;
     // The script's lines, one text per launch.
     std::vector<std::string> launches{1};
+    bool opening = false;
 };
+
+const fs::path kScenarios = TARROWBY_SOURCE_DIR "/tests/scenarios";
+
+// The shared opening, as script text.
+std::string opening() {
+    std::ifstream in(kScenarios / "opening.lines");
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 Scenario readScenario(const fs::path& file) {
     Scenario s;
@@ -76,6 +87,9 @@ Scenario readScenario(const fs::path& file) {
             s.expectations.push_back(e);
         } else if (word == "relaunch") {
             s.launches.emplace_back();
+        } else if (word == "opening") {
+            s.launches.back() += opening();
+            s.opening = true;
         } else if (word == "exit") {
             s.exitStatus = std::stoi(rest);
         } else if (word == "args") {
@@ -94,7 +108,7 @@ Scenario readScenario(const fs::path& file) {
 
 std::vector<std::string> scenarioNames() {
     std::vector<std::string> names;
-    for (auto& e : fs::directory_iterator(TARROWBY_SOURCE_DIR "/tests/scenarios"))
+    for (auto& e : fs::directory_iterator(kScenarios))
         if (e.path().extension() == ".script") names.push_back(e.path().stem().string());
     std::sort(names.begin(), names.end());
     return names;
@@ -103,7 +117,7 @@ std::vector<std::string> scenarioNames() {
 class ScenarioTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ScenarioTest, PlaysAsExpected) {
-    fs::path script = fs::path(TARROWBY_SOURCE_DIR "/tests/scenarios") / (GetParam() + ".script");
+    fs::path script = kScenarios / (GetParam() + ".script");
     Scenario s = readScenario(script);
     // Scripts write screenshots under the working directory; keep them in the build tree.
     fs::path work = fs::path(TARROWBY_BINARY_DIR) / "scenario-out" / GetParam();
@@ -119,9 +133,10 @@ TEST_P(ScenarioTest, PlaysAsExpected) {
     std::vector<nlohmann::json> outputs;
     for (std::size_t launch = 0; launch < s.launches.size(); ++launch) {
         SCOPED_TRACE("launch " + std::to_string(launch + 1));
-        // A script of one launch runs as it is, so error line numbers are the file's own.
+        // A script of one launch and no opening runs as it is, so error line numbers are the
+        // file's own; else they are those of the part written beside the run's output.
         fs::path part = script;
-        if (s.launches.size() > 1) {
+        if (s.launches.size() > 1 || s.opening) {
             part = work / ("launch" + std::to_string(launch + 1) + ".script");
             std::ofstream(part) << s.launches[launch];
         }
@@ -146,7 +161,7 @@ TEST_P(ScenarioTest, PlaysAsExpected) {
         std::ifstream errIn(work / "stderr.txt");
         std::string errText((std::istreambuf_iterator<char>(errIn)),
                             std::istreambuf_iterator<char>());
-        EXPECT_EQ(WEXITSTATUS(status), s.exitStatus) << errText;
+        EXPECT_EQ(WEXITSTATUS(status), s.exitStatus) << part.string() << ": " << errText;
     }
     for (const Expectation& e : s.expectations) {
         SCOPED_TRACE("script line " + std::to_string(e.line) + " " + e.pointer);
