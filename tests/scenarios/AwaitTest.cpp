@@ -54,15 +54,6 @@ TEST(Await, GoesOnAsSoonAsItHoldsOrFailsWithItsStatusAndWhatItWaitedFor) {
         {"await /states/@NoSuchState/life 1 5", 4, 5, "(nothing there)"},
         {"await /data/sound_bgm/isPlaying \"yes\" 3", 4, 3, "to be \"yes\""},
         {"await /no/such/field [1, 2] 2", 4, 2, "to be [1,2] (nothing there)"},
-        // Malformed: status 2 before any tick.
-        {"await", 2, 0, "line 1: expected 'await @NAME [N]'"},
-        {"await @buttonStart soon", 2, 0, "expected 'await @NAME [N]'"},
-        {"await @buttonStart 5 6", 2, 0, "expected"},
-        {"await /tick", 2, 0, "expected"},
-        {"await /tick 5 -1", 2, 0, "expected"},
-        {"await tick 5", 2, 0, "expected"},
-        {"await /a~2 1", 2, 0, "await wants a JSON pointer, got '/a~2'"},
-        {"await /tick [1, 2", 2, 0, "expected"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
@@ -70,6 +61,21 @@ TEST(Await, GoesOnAsSoonAsItHoldsOrFailsWithItsStatusAndWhatItWaitedFor) {
         EXPECT_EQ(r.status, c.status) << r.err;
         EXPECT_EQ(r.ticks, c.ticks);
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+    // Malformed: status 2 before any tick, with the line and the form wanted.
+    for (const char* bad :
+         {"await", "await @buttonStart soon", "await @buttonStart 5 6", "await /tick",
+          "await /tick 5 -1", "await tick 5", "await /a~2 1", "await /tick [1, 2"}) {
+        SCOPED_TRACE(bad);
+        const Outcome r = play(std::string("# a comment\n") + bad);
+        EXPECT_EQ(r.status, app::ScriptRunner::kMalformed);
+        EXPECT_EQ(r.ticks, 0u);
+        EXPECT_NE(r.err.find("script line 2: "), std::string::npos) << r.err;
+        const bool pointer =
+            r.err.find("await wants a JSON pointer, got '/a~2'") != std::string::npos;
+        EXPECT_TRUE(pointer || r.err.find("expected 'await @NAME [N]' or 'await /json/pointer "
+                                          "VALUE [N]'") != std::string::npos)
+            << r.err;
     }
 }
 
