@@ -153,6 +153,14 @@ Script lines (blank lines and # comments ignored):
   down @NAME | up @NAME | tap @NAME           at the centre of the topmost on-stage object
                                               with that instance or symbol name
   key back | deactivate | activate
+  await @NAME [N]       run ticks until the object tap @NAME would find is shown (it and
+                        every parent visible); at most N ticks (default 1000)
+  await /POINTER VALUE [N]
+                        run ticks until dump's JSON at POINTER equals VALUE (any JSON); a
+                        segment @Class picks the element of that class, as in
+                        /states/@TarrowbyAndroid_StateMap/life; at most N ticks (default 1000).
+                        Either await runs no tick when it holds already; the calls and sounds
+                        it saw stay for the next dump
   repeat N LINE         run LINE (any line but another repeat) N times
   settle                wait (at most 10 s) until no network request is in flight
   service EVENT ARGS... inject a service event (list below)
@@ -163,7 +171,8 @@ Script lines (blank lines and # comments ignored):
                         playing or paused, in start order: {sound, loop, paused, volume, ms},
                         ms its position in the sound), log
 Exit status: 0 ran to the end, 1 start-up failed, 2 malformed script line or command line,
-3 no object of the name in a @NAME line.
+3 no object of the name in a @NAME line, 4 an await ran out of ticks (standard error names
+its line and what it waited for).
 )";
 }
 

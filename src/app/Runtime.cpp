@@ -452,7 +452,7 @@ void Runtime::tap(double x, double y) {
     up(x, y);
 }
 
-std::optional<plat::Point> Runtime::locate(const std::string& name) {
+std::optional<plat::Point> Runtime::locate(const std::string& name, bool* visible) {
     plat::DisplayObject* byName = nullptr;
     plat::DisplayObject* bySymbol = nullptr;
     bool byNameVisible = false, bySymbolVisible = false;
@@ -469,6 +469,7 @@ std::optional<plat::Point> Runtime::locate(const std::string& name) {
     });
     plat::DisplayObject* o = byName ? byName : bySymbol;
     if (!o) return std::nullopt;
+    if (visible) *visible = byName ? byNameVisible : bySymbolVisible;
     plat::Rect b = o->getBounds();
     return plat::Point{b.x + b.width / 2, b.y + b.height / 2};
 }
