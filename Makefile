@@ -49,7 +49,7 @@ test test-fast asan: WERROR = ON
 bench: build
 	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b; done
 
-SOURCES = find src tests bench tools \( -name '*.cpp' -o -name '*.h' \)
+SOURCES = find src tests bench tools packaging \( -name '*.cpp' -o -name '*.h' \)
 
 format:
 	$(SOURCES) | xargs clang-format -i

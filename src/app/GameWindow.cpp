@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 namespace app {
 
 namespace {
@@ -14,6 +16,19 @@ SDL_Rect usableArea(int display) {
     if (SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 && usable.h > 0)
         r = usable;
     return r;
+}
+
+struct Borders {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    int width() const { return left + right; }
+    int height() const { return top + bottom; }
+};
+
+// The largest portrait window whose frame fits inside the usable area.
+void fitInside(const SDL_Rect& usable, const Borders& frame, int& w, int& h) {
+    plat::WindowFit::windowSize(usable.w - frame.width(), usable.h - frame.height(), w, h);
+    w = std::max(w, GameWindow::kMinWidth);
+    h = std::max(h, GameWindow::kMinHeight);
 }
 
 void setIcon(SDL_Window* window, const std::string& iconFile) {
@@ -30,29 +45,39 @@ void setIcon(SDL_Window* window, const std::string& iconFile) {
 SDL_Window* GameWindow::open(int width, int height, const std::string& iconFile,
                              std::string& error) {
     const bool fit = width <= 0 || height <= 0;
-    SDL_Rect usable = usableArea(0);
-    if (fit) plat::WindowFit::windowSize(usable.w, usable.h, width, height);
+    const SDL_Rect usable = usableArea(0);
+    // Until the window manager says how big its frame is, a title bar's worth of the height is
+    // kept free, so the window never opens taller than the usable area with its decorations.
+    Borders frame{kUnknownTitleBar, 0, 0, 0};
+    if (fit) {
+        fitInside(usable, frame, width, height);
+    } else {
+        width = std::max(width, kMinWidth);
+        height = std::max(height, kMinHeight);
+    }
     SDL_Window* window =
         SDL_CreateWindow("Tarrowby", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                         SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(window, kMinWidth, kMinHeight);
+    SDL_ShowWindow(window);
     if (fit) {
-        // The title bar and frame count against the usable area too, once the system tells them.
-        int top = 0, left = 0, bottom = 0, right = 0;
-        if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 &&
-            (top + bottom > 0 || left + right > 0)) {
-            int w = 0, h = 0;
-            plat::WindowFit::windowSize(usable.w - left - right, usable.h - top - bottom, w, h);
-            if (w != width || h != height) {
-                SDL_SetWindowSize(window, w, h);
-                SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-            }
-        }
+        // Shown, the window knows its real frame where the system tells it.
+        Borders real;
+        if (SDL_GetWindowBordersSize(window, &real.top, &real.left, &real.bottom, &real.right) ==
+                0 &&
+            real.top + real.bottom + real.left + real.right > 0)
+            frame = real;
+        int w = 0, h = 0;
+        fitInside(usable, frame, w, h);
+        if (w != width || h != height) SDL_SetWindowSize(window, w, h);
+        // Centred in the usable area (clear of panels), its frame included.
+        SDL_SetWindowPosition(window, usable.x + frame.left + (usable.w - frame.width() - w) / 2,
+                              usable.y + frame.top + (usable.h - frame.height() - h) / 2);
     }
-    SDL_SetWindowMinimumSize(window, 160, 240);
     setIcon(window, iconFile);
     return window;
 }

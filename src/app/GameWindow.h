@@ -12,7 +12,14 @@ namespace app {
 // displays, with the game's icon.
 class GameWindow {
   public:
-    // width or height 0: the largest portrait window that fits the display's usable area.
+    // The smallest window: the design area at a quarter of its size.
+    static constexpr int kMinWidth = 160;
+    static constexpr int kMinHeight = 240;
+    // The frame height kept free for a title bar while the system has not told its own.
+    static constexpr int kUnknownTitleBar = 48;
+
+    // width or height 0: the largest portrait window that fits the display's usable area with
+    // its frame; a size below the minimum gets the minimum.
     // nullptr with error set when no window can be opened.
     static SDL_Window* open(int width, int height, const std::string& iconFile, std::string& error);
     // The window's size in points: the stage's screen at start.

@@ -1,7 +1,6 @@
 #include "app/Runtime.h"
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -60,7 +59,6 @@ namespace {
 constexpr double kTickMs = 40;
 // How long a dump waits for saves still being written (a lock held elsewhere can hold them).
 constexpr int kDumpFlushMs = 2000;
-constexpr const char* kDatabaseFile = "tarrowby.db";
 
 std::string assetDir() {
     if (const char* env = std::getenv("TARROWBY_ASSETS")) return env;
@@ -125,9 +123,22 @@ void walk(plat::DisplayObject& o, bool visible,
 }  // namespace
 
 struct Runtime::Impl {
+    explicit Impl(const RuntimeConfig& config);
+
+    // The start-up steps, in the order the constructor takes them.
+    void readLibrariesBesideTheWindow();
+    void startVideo();
+    void openWindow();
+    void chooseAudio();
+    void openDatabase();
+    void startNetwork();
+    void startServices();
+    void wirePlatform();
+    void resetGameData();
+    void makeRasterPool();
+
     RuntimeConfig cfg;
-    std::string dataDir;
-    bool ownsDataDir = false;
+    std::optional<DataDir> dataDir;
     plat::EventQueue events;
     plat::CallLog calls;
     plat::Random random;
@@ -208,172 +219,171 @@ struct Runtime::Impl {
     }
 };
 
-Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>()) {
+// Start-up, step by step; each step leans on those before it.
+Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>(config)) {
     Impl& m = *impl_;
-    m.cfg = config;
-    m.random.reseed(config.seed);
-    m.stage.setScreenSize(config.width, config.height);
-
-    // The art, sounds and texts are read beside the window's opening, which waits on the
-    // display anyway. Not before SDL's start, though: it may fork a helper (D-Bus), and a fork
-    // while another thread allocates can leave the child stuck on the allocator's lock.
-    std::future<void> libraries;
-    auto readLibraries = [&m] {
-        return std::async(std::launch::async, [&m] { loadLibraries(m.sounds); });
-    };
-    if (!config.headless) {
-        keepBigBuffersReturnable();
-        plat::InputMapper::configureSdlHints(config.deviceMode);
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-            throw StartupError(std::string("cannot open a window: ") + SDL_GetError());
-        m.sdlVideo = true;
-        libraries = readLibraries();
-        std::string error;
-        m.window =
-            GameWindow::open(config.width, config.height, assetDir() + "/icon/tarrowby.svg", error);
-        if (!m.window) throw StartupError(error);
-        // The screen margins come from the window's size at start; a later resize only scales
-        // the picture.
-        int w = 0, h = 0;
-        GameWindow::size(m.window, w, h);
-        m.stage.setScreenSize(w, h);
-    } else {
-        libraries = readLibraries();
-    }
-    libraries.get();
-
-    if (config.mute) {
-        m.audio = std::make_unique<plat::NullAudioDevice>();
-    } else if (config.headless) {
-        m.audio = std::make_unique<plat::SimulatedAudioDevice>(m.sounds, m.events);
-    } else {
-        auto mixer = std::make_unique<plat::MixerAudioDevice>(m.sounds, m.events);
-        if (mixer->hasAudio()) {
-            m.audio = std::move(mixer);
-        } else {
-            std::clog << "tarrowby: no audio device; playing without sound\n";
-            m.audio = std::make_unique<plat::NullAudioDevice>();
-        }
-    }
-
-    m.dataDir = config.dataDir;
-    auto temporaryDataDir = [&m] {
-        std::string tmpl = (fs::temp_directory_path() / "tarrowby-XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) throw StartupError("cannot make a temporary data folder");
-        m.dataDir = tmpl;
-        m.ownsDataDir = true;
-    };
-    if (m.dataDir.empty()) {
-        if (config.headless) {
-            temporaryDataDir();
-        } else {
-            // SDL makes the folder; it answers nothing when it cannot.
-            std::string problem;
-            std::string pref;
-            if (char* p = SDL_GetPrefPath("Plumfield", "Tarrowby")) {
-                pref = p;
-                SDL_free(p);
-                std::string why = DataDir::problem(pref);
-                // A folder that holds saved progress but cannot be written is still used: the
-                // store opens it read-only, shows the progress and warns that it is not kept.
-                std::error_code exists;
-                if (!why.empty() && !fs::exists(fs::path(pref) / kDatabaseFile, exists))
-                    problem = "the data folder " + pref + " " + why;
-            } else {
-                problem = std::string("no data folder can be made (") + SDL_GetError() + ")";
-            }
-            if (!problem.empty()) {
-                // The game still plays, from a scratch folder that goes at exit.
-                std::cerr << "tarrowby: warning: " << problem << "; progress will not be kept\n";
-                temporaryDataDir();
-            } else {
-                m.dataDir = pref;
-            }
-        }
-    }
-    std::error_code ec;
-    fs::create_directories(m.dataDir, ec);
-    // What the stores report (a file moved aside, progress that will not be kept, a full disk) is
-    // one line on standard error and in the game's log; it may come from the writer thread.
-    plat::EventQueue* events = &m.events;
-    m.db = std::make_unique<plat::Database>(
-        (fs::path(m.dataDir) / kDatabaseFile).string(), [events](const std::string& line) {
-            const std::string text = "tarrowby: warning: " + plat::escapeControls(line);
-            std::fprintf(stderr, "%s\n", text.c_str());
-            events->post([text] { TarrowbyAndroid_StateLog::writeLog(text); });
-        });
-
-    if (m.window) plat::CurlLibrary::hold();
-    m.http = std::make_unique<plat::HttpClient>(m.events, &m.calls);
-    if (config.recordingServices)
-        m.services = plat::Services::recording(m.events, m.calls);
-    else
-        m.services = plat::Services::desktop(m.events, m.calls, m.db.get(),
-                                             plat::DesktopServiceOptions{config.installedApps, {}});
-    if (auto* alert = dynamic_cast<plat::DesktopAlertService*>(m.services.alert.get())) {
-        alert->setWindowed(m.window != nullptr);
-        if (m.window) m.alertPanel = std::make_unique<AlertPanel>(m.stage, *alert);
-    }
-    m.desktopLinks = dynamic_cast<plat::DesktopLinkService*>(m.services.links.get());
+    m.readLibrariesBesideTheWindow();
+    m.chooseAudio();
+    m.dataDir.emplace(DataDir::choose(config.dataDir, config.headless));
+    m.openDatabase();
+    m.startNetwork();
+    m.startServices();
     m.input = std::make_unique<plat::InputMapper>(m.stage, config.deviceMode);
     plat::ShapeSource::install(&m.shapes);
+    m.wirePlatform();
+    m.resetGameData();
+    m.makeRasterPool();
+    m.main = std::make_unique<Main>(m.platform);
+}
 
-    m.clockBase = config.localTimeMs.value_or(0);
-    m.platform.stage = &m.stage;
-    m.platform.library = &plat::Library::global();
-    m.platform.sounds = &m.sounds;
-    m.platform.audio = m.audio.get();
-    m.platform.database = m.db.get();
-    m.platform.http = m.http.get();
-    m.platform.services = &m.services;
-    m.platform.events = &m.events;
-    m.platform.calls = &m.calls;
-    m.platform.random = &m.random;
-    m.platform.localTimeMs = [this]() -> std::int64_t {
-        Impl& i = *impl_;
-        if (i.cfg.localTimeMs) {
+Runtime::Impl::Impl(const RuntimeConfig& config) : cfg(config) {
+    random.reseed(config.seed);
+    stage.setScreenSize(config.width, config.height);
+}
+
+// The art, sounds and texts are read beside the window's opening, which waits on the display
+// anyway. Not before SDL's start, though: it may fork a helper (D-Bus), and a fork while another
+// thread allocates can leave the child stuck on the allocator's lock.
+void Runtime::Impl::readLibrariesBesideTheWindow() {
+    if (!cfg.headless) startVideo();
+    std::future<void> libraries = std::async(std::launch::async, [this] { loadLibraries(sounds); });
+    if (!cfg.headless) openWindow();
+    libraries.get();
+}
+
+void Runtime::Impl::startVideo() {
+    keepBigBuffersReturnable();
+    plat::InputMapper::configureSdlHints(cfg.deviceMode);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw StartupError(std::string("cannot open a window: ") + SDL_GetError());
+    sdlVideo = true;
+}
+
+void Runtime::Impl::openWindow() {
+    std::string error;
+    window = GameWindow::open(cfg.width, cfg.height, assetDir() + "/icon/tarrowby.svg", error);
+    if (!window) throw StartupError(error);
+    // The screen margins come from the window's size at start; a later resize only scales the
+    // picture.
+    int w = 0, h = 0;
+    GameWindow::size(window, w, h);
+    stage.setScreenSize(w, h);
+}
+
+// Headless runs hear what they play through a simulated device; a window plays without sound
+// when the machine has no device.
+void Runtime::Impl::chooseAudio() {
+    if (cfg.mute) {
+        audio = std::make_unique<plat::NullAudioDevice>();
+    } else if (cfg.headless) {
+        audio = std::make_unique<plat::SimulatedAudioDevice>(sounds, events);
+    } else {
+        auto mixer = std::make_unique<plat::MixerAudioDevice>(sounds, events);
+        if (mixer->hasAudio()) {
+            audio = std::move(mixer);
+        } else {
+            std::clog << "tarrowby: no audio device; playing without sound\n";
+            audio = std::make_unique<plat::NullAudioDevice>();
+        }
+    }
+}
+
+// What the stores report (a file moved aside, progress that will not be kept, a full disk) is one
+// line on standard error and in the game's log; it may come from the writer thread.
+void Runtime::Impl::openDatabase() {
+    plat::EventQueue* queue = &events;
+    db = std::make_unique<plat::Database>(dataDir->database(), [queue](const std::string& line) {
+        const std::string text = "tarrowby: warning: " + plat::escapeControls(line);
+        std::fprintf(stderr, "%s\n", text.c_str());
+        queue->post([text] { TarrowbyAndroid_StateLog::writeLog(text); });
+    });
+}
+
+// A window's first frame is shown before libcurl is loaded.
+void Runtime::Impl::startNetwork() {
+    if (window) plat::CurlLibrary::hold();
+    http = std::make_unique<plat::HttpClient>(events, &calls);
+}
+
+// Headless runs record the services' calls; the desktop's are real, and a window draws their
+// alerts itself.
+void Runtime::Impl::startServices() {
+    if (cfg.recordingServices)
+        services = plat::Services::recording(events, calls);
+    else
+        // What the services did goes to the game's log, not to the player's terminal.
+        services = plat::Services::desktop(
+            events, calls, db.get(),
+            plat::DesktopServiceOptions{cfg.installedApps, {}, [](const std::string& line) {
+                                            TarrowbyAndroid_StateLog::writeLog(
+                                                plat::escapeControls(line));
+                                        }});
+    if (auto* alert = dynamic_cast<plat::DesktopAlertService*>(services.alert.get())) {
+        alert->setWindowed(window != nullptr);
+        if (window) alertPanel = std::make_unique<AlertPanel>(stage, *alert);
+    }
+    desktopLinks = dynamic_cast<plat::DesktopLinkService*>(services.links.get());
+}
+
+// What the game reaches of the platform.
+void Runtime::Impl::wirePlatform() {
+    clockBase = cfg.localTimeMs.value_or(0);
+    platform.stage = &stage;
+    platform.library = &plat::Library::global();
+    platform.sounds = &sounds;
+    platform.audio = audio.get();
+    platform.database = db.get();
+    platform.http = http.get();
+    platform.services = &services;
+    platform.events = &events;
+    platform.calls = &calls;
+    platform.random = &random;
+    platform.localTimeMs = [this]() -> std::int64_t {
+        if (cfg.localTimeMs) {
             // The configured clock starts at the first tick and moves 40 ms per tick.
-            std::uint64_t t = i.tick == 0 ? 0 : i.tick - 1;
-            return i.clockBase + static_cast<std::int64_t>(t) * 40;
+            std::uint64_t t = tick == 0 ? 0 : tick - 1;
+            return clockBase + static_cast<std::int64_t>(t) * 40;
         }
         using namespace std::chrono;
         return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     };
     // Warming runs on the pool only: a headless run renders just for screenshots, and must not
     // pay for screens it will never draw.
-    m.platform.warm = [this](const char* symbol) {
-        Impl& i = *impl_;
-        if (i.renderer && i.rasters && plat::Library::global().has(symbol))
-            i.renderer->warmSymbol(plat::Library::global(), symbol, 1.0);
+    platform.warm = [this](const char* symbol) {
+        if (renderer && rasters && plat::Library::global().has(symbol))
+            renderer->warmSymbol(plat::Library::global(), symbol, 1.0);
     };
-    m.platform.warmTree = [this](const plat::DisplayObject& tree) {
-        Impl& i = *impl_;
-        if (!i.rasters) return;
-        if (i.renderer)
-            i.renderer->warmTree(tree);
+    platform.warmTree = [this](const plat::DisplayObject& tree) {
+        if (!rasters) return;
+        if (renderer)
+            renderer->warmTree(tree);
         else
-            plat::Renderer::prefetchTree(*i.rasters, tree, i.stage);
+            plat::Renderer::prefetchTree(*rasters, tree, stage);
     };
+}
 
+// The data hub's class-wide fields start each run afresh, with what the command line sets.
+void Runtime::Impl::resetGameData() {
     TarrowbyAndroid_Data::resetRun();
-    TarrowbyAndroid_Data::DEVICE_MODE = config.deviceMode;
-    if (!config.houseAds.empty()) {
-        std::string host = config.houseAds;
+    TarrowbyAndroid_Data::DEVICE_MODE = cfg.deviceMode;
+    if (!cfg.houseAds.empty()) {
+        std::string host = cfg.houseAds;
         while (!host.empty() && host.back() == '/') host.pop_back();
         TarrowbyAndroid_Data::HOUSEADS_HOST = host;
     }
-    // The window's renderer is made at the first present, once the first tick has put the splash
-    // on stage, so the splash's art is rasterised beside the renderer's start.
-    if (m.window) {
-        m.rasters = std::make_unique<plat::RasterPool>();
-        // Finished rasters wait as pixels until the render thread uploads them, beside the
-        // textures they become: a screen's worth keeps the workers busy while a screen is shown
-        // and both copies within a phone's memory.
-        m.rasters->setBudget(
-            static_cast<std::size_t>(m.stage.screenWidth() * m.stage.screenHeight() * 4 * 1));
-    }
-    m.main = std::make_unique<Main>(m.platform);
+}
+
+// The window's renderer is made at the first present, once the first tick has put the splash on
+// stage, so the splash's art is rasterised beside the renderer's start.
+void Runtime::Impl::makeRasterPool() {
+    if (!window) return;
+    rasters = std::make_unique<plat::RasterPool>();
+    // Finished rasters wait as pixels until the render thread uploads them, beside the textures
+    // they become: a screen's worth keeps the workers busy while a screen is shown and both
+    // copies within a phone's memory.
+    rasters->setBudget(
+        static_cast<std::size_t>(stage.screenWidth() * stage.screenHeight() * 4 * 1));
 }
 
 Runtime::~Runtime() {
@@ -387,10 +397,7 @@ Runtime::~Runtime() {
     m.db.reset();
     if (m.window) SDL_DestroyWindow(m.window);
     if (m.sdlVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    if (m.ownsDataDir) {
-        std::error_code ec;
-        fs::remove_all(m.dataDir, ec);
-    }
+    m.dataDir.reset();
 }
 
 void Runtime::tick() {
@@ -445,7 +452,7 @@ void Runtime::tap(double x, double y) {
     up(x, y);
 }
 
-std::optional<plat::Point> Runtime::locate(const std::string& name) {
+std::optional<plat::Point> Runtime::locate(const std::string& name, bool* visible) {
     plat::DisplayObject* byName = nullptr;
     plat::DisplayObject* bySymbol = nullptr;
     bool byNameVisible = false, bySymbolVisible = false;
@@ -462,6 +469,7 @@ std::optional<plat::Point> Runtime::locate(const std::string& name) {
     });
     plat::DisplayObject* o = byName ? byName : bySymbol;
     if (!o) return std::nullopt;
+    if (visible) *visible = byName ? byNameVisible : bySymbolVisible;
     plat::Rect b = o->getBounds();
     return plat::Point{b.x + b.width / 2, b.y + b.height / 2};
 }
@@ -598,7 +606,7 @@ Main& Runtime::main() {
     return *impl_->main;
 }
 const std::string& Runtime::dataDir() const {
-    return impl_->dataDir;
+    return impl_->dataDir->path();
 }
 
 void Runtime::sdlEvent(const void* ev) {

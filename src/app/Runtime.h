@@ -63,8 +63,9 @@ class Runtime {
     void up(double x, double y);
     void tap(double x, double y);
     // Centre of the bounds of the topmost on-stage object with that instance name, or else made
-    // from the library symbol of that name; nullopt when there is none.
-    std::optional<plat::Point> locate(const std::string& name);
+    // from the library symbol of that name; nullopt when there is none. visible, when given, says
+    // whether that object and every parent are shown.
+    std::optional<plat::Point> locate(const std::string& name, bool* visible = nullptr);
     // Mouse-wheel notches, positive away from the player.
     void wheel(int notches);
     void keyBack();

@@ -22,7 +22,79 @@ bool number(const std::string& s, double& out) {
            std::fabs(out) < 1e6;
 }
 
+bool wholeNumber(const std::string& s, long& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && out >= 0;
+}
+
+// `await @NAME [N]` or `await /pointer VALUE [N]`, VALUE any JSON (spaces allowed).
+bool parseAwait(const std::string& line, const std::vector<std::string>& w, ScriptLine& l,
+                std::string& error) {
+    const char* usage = "expected 'await @NAME [N]' or 'await /json/pointer VALUE [N]'";
+    l.kind = ScriptLine::Kind::Await;
+    l.count = ScriptLine::kAwaitTicks;
+    if (w.size() >= 2 && w[1].size() > 1 && w[1][0] == '@') {
+        if (w.size() > 3 || (w.size() == 3 && !wholeNumber(w[2], l.count))) {
+            error = usage;
+            return false;
+        }
+        l.target = w[1].substr(1);
+        return true;
+    }
+    if (w.size() < 3 || w[1][0] != '/') {
+        error = usage;
+        return false;
+    }
+    try {
+        (void)nlohmann::json::json_pointer(w[1]);
+    } catch (const nlohmann::json::exception&) {
+        error = "await wants a JSON pointer, got '" + w[1] + "'";
+        return false;
+    }
+    l.path = w[1];
+    std::string rest = line.substr(line.find(w[1]) + w[1].size());
+    l.value = nlohmann::json::parse(rest, nullptr, false);
+    if (l.value.is_discarded() && w.size() >= 4 && wholeNumber(w.back(), l.count))
+        l.value = nlohmann::json::parse(rest.substr(0, rest.rfind(w.back())), nullptr, false);
+    if (l.value.is_discarded()) {
+        error = usage;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+std::optional<std::string> resolveClasses(const nlohmann::json& doc, const std::string& pointer) {
+    std::string out;
+    const nlohmann::json* at = &doc;
+    std::size_t pos = 0;
+    while (pos < pointer.size()) {
+        std::size_t next = pointer.find('/', pos + 1);
+        if (next == std::string::npos) next = pointer.size();
+        std::string seg = pointer.substr(pos + 1, next - pos - 1);
+        if (!seg.empty() && seg[0] == '@' && at && at->is_array()) {
+            const std::string cls = seg.substr(1);
+            std::size_t k = 0;
+            while (k < at->size() && !((*at)[k].is_object() && (*at)[k].value("class", "") == cls))
+                ++k;
+            if (k == at->size()) return std::nullopt;
+            seg = std::to_string(k);
+        }
+        out += "/" + seg;
+        std::size_t index = 0;
+        auto [p, ec] = std::from_chars(seg.data(), seg.data() + seg.size(), index);
+        const bool isIndex = !seg.empty() && ec == std::errc() && p == seg.data() + seg.size();
+        if (at && at->is_array() && isIndex && index < at->size())
+            at = &(*at)[index];
+        else if (at && at->is_object() && at->contains(seg))
+            at = &(*at)[seg];
+        else
+            at = nullptr;
+        pos = next;
+    }
+    return out;
+}
 
 bool ScriptLine::isBlank(const std::string& line) {
     for (char c : line) {
@@ -66,8 +138,7 @@ std::optional<ScriptLine> ScriptLine::parse(const std::string& line, std::string
     }
     if (cmd == "frames") {
         if (!want(2, "frames N")) return std::nullopt;
-        auto [p, ec] = std::from_chars(w[1].data(), w[1].data() + w[1].size(), l.count);
-        if (ec != std::errc() || p != w[1].data() + w[1].size() || l.count < 0) {
+        if (!wholeNumber(w[1], l.count)) {
             error = "frames wants a whole number of ticks";
             return std::nullopt;
         }
@@ -125,6 +196,10 @@ std::optional<ScriptLine> ScriptLine::parse(const std::string& line, std::string
         if (!want(2, "find NAME")) return std::nullopt;
         l.kind = Kind::Find;
         l.target = w[1];
+        return l;
+    }
+    if (cmd == "await") {
+        if (!parseAwait(line, w, l, error)) return std::nullopt;
         return l;
     }
     error = "unknown command '" + cmd + "'";

@@ -89,10 +89,59 @@ int ScriptRunner::runOnce(const ScriptLine& line, long lineNo, std::ostream& out
             out << plat::dumpJson(rt_.find(line.target)) << "\n" << std::flush;
             break;
         case K::Dump:
-            out << plat::dumpJson(rt_.dump()) << "\n" << std::flush;
+            out << plat::dumpJson(dump()) << "\n" << std::flush;
+            for (auto& [key, list] : taken_.items()) list = nlohmann::json::array();
             break;
+        case K::Await:
+            return await(line, lineNo, err);
     }
     return -1;
+}
+
+int ScriptRunner::await(const ScriptLine& line, long lineNo, std::ostream& err) {
+    std::string seen;
+    for (long i = 0; !holds(line, seen); ++i) {
+        if (rt_.quitRequested()) return -1;
+        if (i == line.count) {
+            err << "script line " << lineNo << ": await timed out after " << line.count
+                << " ticks waiting for ";
+            if (!line.target.empty())
+                err << "@" << line.target;
+            else
+                err << line.path << " to be " << plat::dumpJson(line.value);
+            err << " (" << seen << ")\n";
+            return kAwaitTimedOut;
+        }
+        tick_();
+    }
+    return -1;
+}
+
+bool ScriptRunner::holds(const ScriptLine& line, std::string& seen) {
+    if (!line.target.empty()) {
+        bool visible = false;
+        const bool found = rt_.locate(line.target, &visible).has_value();
+        seen = !found ? "nothing of that name" : visible ? "shown" : "hidden";
+        return found && visible;
+    }
+    const nlohmann::json d = dump();
+    const auto at = resolveClasses(d, line.path);
+    if (!at || !d.contains(nlohmann::json::json_pointer(*at))) {
+        seen = "nothing there";
+        return false;
+    }
+    const nlohmann::json& v = d[nlohmann::json::json_pointer(*at)];
+    seen = "it is " + plat::dumpJson(v);
+    return v == line.value;
+}
+
+nlohmann::json ScriptRunner::dump() {
+    nlohmann::json d = rt_.dump();
+    for (auto& [key, list] : taken_.items()) {
+        for (auto& v : d[key]) list.push_back(v);
+        d[key] = list;
+    }
+    return d;
 }
 
 }  // namespace app

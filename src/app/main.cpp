@@ -1,7 +1,9 @@
 // The executable: the desktop window, or the headless driver for tests and automation.
 #include <SDL.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -75,6 +77,17 @@ int run(int argc, char** argv) {
         }
     }
 
+    // A script that cannot be read stops the run before a window opens.
+    std::ifstream scriptFile;
+    if (!opts->script.empty() && opts->script != "-") {
+        scriptFile.open(opts->script);
+        if (!scriptFile) {
+            std::cerr << "tarrowby: --script " << opts->script << ": cannot be read ("
+                      << std::strerror(errno) << ")\n";
+            return 2;
+        }
+    }
+
     app::RuntimeConfig cfg;
     cfg.headless = opts->headless;
     cfg.width = opts->screenWidth();
@@ -107,12 +120,7 @@ int run(int argc, char** argv) {
         if (opts->script == "-") {
             status = runner.run(std::cin, std::cout, std::cerr);
         } else {
-            std::ifstream in(opts->script);
-            if (!in) {
-                std::cerr << "tarrowby: cannot read script " << opts->script << "\n";
-                return 2;
-            }
-            status = runner.run(in, std::cout, std::cerr);
+            status = runner.run(scriptFile, std::cout, std::cerr);
         }
     }
     if (status == 0) {

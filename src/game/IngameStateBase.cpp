@@ -2,6 +2,7 @@
 
 #include "game/Main.h"
 #include "game/MiniGameBase.h"
+#include "game/MusicMaker.h"
 #include "game/ScreenClip.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
@@ -103,7 +104,7 @@ void IngameStateBase::resume(const plat::AppEvent&) {
 
 void IngameStateBase::playFresh(const std::string& sound) {
     if (!Data::sound_isPlaying) return;
-    auto m = std::make_unique<Music>(sound);
+    auto m = MusicMaker::running().make(sound);
     m->play(false);
     if (m->isPlaying) oneShots_.push_back(std::move(m));
 }

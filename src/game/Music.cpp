@@ -4,14 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "game/Main.h"
 #include "platform/audio/AudioDevice.h"
 
 namespace {
-plat::AudioDevice* device() {
-    return Main::hasPlatform() ? Main::platform().audio : nullptr;
-}
-
 // Every Music in existence, so the automation dump can list the paused ones too: a paused sound
 // holds no playback on the device. Never destroyed, so a Music held in a static that outlives
 // this list still finds it at exit.
@@ -22,43 +17,44 @@ std::vector<const Music*>& everyMusic() {
 std::uint64_t playCount = 0;
 }  // namespace
 
-Music::Music(std::string sound) : sound_(std::move(sound)), self_(std::make_shared<Music*>(this)) {
+Music::Music(plat::AudioDevice* device, std::string sound)
+    : device_(device), sound_(std::move(sound)), self_(std::make_shared<Music*>(this)) {
     everyMusic().push_back(this);
 }
 
 Music::~Music() {
     std::erase(everyMusic(), this);
-    if (soundChannel != 0 && device()) device()->stop(soundChannel);
+    if (soundChannel != 0 && device_) device_->stop(soundChannel);
 }
 
 nlohmann::json Music::voicesJson() {
     std::vector<const Music*> alive;
     for (const Music* m : everyMusic()) {
         // A playback that has reached its end is gone, even before its completion arrives.
-        const bool ended = m->isPlaying && !(device() && device()->sounding(m->soundChannel));
+        const bool ended = m->isPlaying && !(m->device_ && m->device_->sounding(m->soundChannel));
         if (!m->isDonePlaying && !ended) alive.push_back(m);
     }
     std::sort(alive.begin(), alive.end(),
               [](const Music* a, const Music* b) { return a->playOrder_ < b->playOrder_; });
     nlohmann::json out = nlohmann::json::array();
     for (const Music* m : alive) {
-        out.push_back({{"sound", m->sound_},
-                       {"loop", m->isLooping},
-                       {"paused", !m->isPlaying},
-                       {"volume", m->soundTransform.value_or(1.0)},
-                       {"ms", m->isPlaying ? device()->positionMs(m->soundChannel) : m->position}});
+        out.push_back(
+            {{"sound", m->sound_},
+             {"loop", m->isLooping},
+             {"paused", !m->isPlaying},
+             {"volume", m->soundTransform.value_or(1.0)},
+             {"ms", m->isPlaying ? m->device_->positionMs(m->soundChannel) : m->position}});
     }
     return out;
 }
 
 bool Music::hasAudio() const {
-    plat::AudioDevice* d = device();
-    return d && d->hasAudio();
+    return device_ && device_->hasAudio();
 }
 
 void Music::setVolume(double volume) {
     if (!hasAudio() || soundChannel == 0) return;
-    device()->setVolume(soundChannel, volume);
+    device_->setVolume(soundChannel, volume);
     soundTransform = volume;
 }
 
@@ -70,7 +66,7 @@ void Music::start(double fromMs) {
     // A loop from the start repeats inside the device, seamlessly; one resumed mid-way plays to
     // its end and then starts again from the beginning here.
     const bool deviceLoops = isLooping && fromMs <= 0;
-    int voice = device()->play(
+    int voice = device_->play(
         sound_, fromMs, soundTransform.value_or(1.0),
         [weak, id]() {
             if (auto self = weak.lock()) (*self)->completed(*id);
@@ -99,7 +95,7 @@ void Music::play(bool looping) {
     if (!hasAudio()) return;
     if (!isDonePlaying && isPlaying) return;
     if (soundChannel != 0) {
-        device()->stop(soundChannel);
+        device_->stop(soundChannel);
         soundChannel = 0;
     }
     isLooping = looping;
@@ -110,8 +106,8 @@ void Music::play(bool looping) {
 
 void Music::pause() {
     if (!hasAudio() || isDonePlaying || !isPlaying) return;
-    position = device()->positionMs(soundChannel);
-    device()->stop(soundChannel);
+    position = device_->positionMs(soundChannel);
+    device_->stop(soundChannel);
     soundChannel = 0;
     isPlaying = false;
 }
@@ -124,7 +120,7 @@ void Music::resume() {
 void Music::stop() {
     if (!hasAudio()) return;
     if (!isDonePlaying && isPlaying) {
-        device()->stop(soundChannel);
+        device_->stop(soundChannel);
         soundChannel = 0;
         isDonePlaying = true;
     }

@@ -6,12 +6,17 @@
 #include <optional>
 #include <string>
 
+namespace plat {
+class AudioDevice;
+}
+
 // One library sound played as one voice: from the start once or looping, paused at its position
 // and resumed from it, stopped, with a kept volume. Does nothing on a device without audio.
-// Whether a sound should play at all (the sound switch) is its callers' decision.
+// Whether a sound should play at all (the sound switch) is its callers' decision, and the device
+// it plays on is theirs to give (none: silent).
 class Music {
   public:
-    explicit Music(std::string sound);
+    Music(plat::AudioDevice* device, std::string sound);
     ~Music();
     Music(const Music&) = delete;
     Music& operator=(const Music&) = delete;
@@ -40,6 +45,7 @@ class Music {
     void start(double fromMs);
     void completed(int voice);
 
+    plat::AudioDevice* device_;
     std::string sound_;
     std::uint64_t playOrder_ = 0;  // when play last started it; a resume keeps its place
     // Completion callbacks hold this weakly, so a Music destroyed mid-play is never called.

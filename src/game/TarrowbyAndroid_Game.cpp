@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/Main.h"
+#include "game/MusicMaker.h"
 #include "game/StatePass.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateAchievement.h"
@@ -60,9 +61,14 @@ void TarrowbyAndroid_Game::update() {
     StatePass::each(state_list, [](StateBase& s) { s.onUpdate(); });
 }
 
+TaskHostGame::Parts TarrowbyAndroid_Game::taskHostParts() {
+    const plat::Platform& p = Main::platform();
+    return {*state_ui, *p.library, MusicMaker(p.audio), *p.random};
+}
+
 void TarrowbyAndroid_Game::initData() {
-    TarrowbyAndroid_Data::sound_bgm = std::make_unique<Music>("bgm");
-    TarrowbyAndroid_Data::sound_sfx_click = std::make_unique<Music>("sfx_click");
+    TarrowbyAndroid_Data::sound_bgm = MusicMaker::running().make("bgm");
+    TarrowbyAndroid_Data::sound_sfx_click = MusicMaker::running().make("sfx_click");
     TarrowbyAndroid_Data::houseadverts_getData();
     TarrowbyAndroid_Data::houseadverts_icon_getData();
     TarrowbyAndroid_Data::houseadverts_interstatial_getData();

@@ -5,6 +5,7 @@
 
 #include "game/MiniGameBase.h"
 #include "game/StateBase.h"
+#include "game/TaskHostGame.h"
 #include "platform/KeyEvent.h"
 #include "platform/display/Container.h"
 
@@ -60,6 +61,9 @@ class TarrowbyAndroid_Game {
     // enters it.
     void ingameRegister(std::unique_ptr<MiniGameBase> minigame);
     void ingameDeregister();
+    // What this game lends the tasks of a board through their host: the overlay (so only once
+    // the screens are registered), the library, the sounds and the random source.
+    TaskHostGame::Parts taskHostParts();
 
     // Handlers attached by initEvent.
     void touchBegin(int x, int y);

@@ -1,24 +1,22 @@
 #include "game/TaskHostGame.h"
 
-#include "game/Main.h"
 #include "game/TarrowbyAndroid_Data.h"
-#include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateUI.h"
 #include "platform/Random.h"
 
-TaskHostGame::TaskHostGame(plat::Container* area, std::function<void()> done)
-    : area_(area), done_(std::move(done)) {}
+TaskHostGame::TaskHostGame(plat::Container* area, std::function<void()> done, const Parts& parts)
+    : area_(area), done_(std::move(done)), parts_(parts) {}
 
 void TaskHostGame::taskDone() {
     if (done_) done_();
 }
 
 void TaskHostGame::cleared_add() {
-    if (Main::game && Main::game->state_ui) Main::game->state_ui->cleared_add();
+    parts_.overlay.cleared_add();
 }
 
 void TaskHostGame::cleared_remove() {
-    if (Main::game && Main::game->state_ui) Main::game->state_ui->cleared_remove();
+    parts_.overlay.cleared_remove();
 }
 
 void TaskHostGame::achievement_award(int k) {
@@ -38,5 +36,5 @@ void TaskHostGame::sound_sfx_click_play() {
 }
 
 double TaskHostGame::random() {
-    return Main::platform().random->next();
+    return parts_.random.next();
 }

@@ -1,10 +1,11 @@
 #include "game/WatcherBase.h"
 
 #include "game/Main.h"
+#include "game/MusicMaker.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "platform/Random.h"
 
-WatcherBase::WatcherBase() : sound_sfx_alert(std::make_unique<Music>("sfx_alert")) {}
+WatcherBase::WatcherBase() : sound_sfx_alert(MusicMaker::running().make("sfx_alert")) {}
 
 WatcherBase::~WatcherBase() = default;
 

@@ -1,5 +1,7 @@
 #include "Look.h"
 
+#include <stdexcept>
+
 namespace player {
 
 std::vector<Seen> look(Driver& d, const std::string& name) {
@@ -30,6 +32,15 @@ std::optional<Seen> shown(Driver& d, const std::string& name) {
     for (auto it = all.rbegin(); it != all.rend(); ++it)
         if (it->visible) return *it;
     return std::nullopt;
+}
+
+void awaitShown(Driver& d, const std::string& name, int limit) {
+    for (int n = 0; !isShown(d, name); ++n) {
+        if (n == limit)
+            throw std::runtime_error("nothing named " + name + " shown in " +
+                                     std::to_string(limit) + " ticks");
+        d.frames(1);
+    }
 }
 
 }  // namespace player

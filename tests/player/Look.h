@@ -27,5 +27,8 @@ std::optional<Seen> shown(Driver& d, const std::string& name);
 inline bool isShown(Driver& d, const std::string& name) {
     return shown(d, name).has_value();
 }
+// A script's `await @NAME [limit]` as the player sees it: ticks one at a time until an object of
+// that name is shown; throws once limit ticks have passed without it.
+void awaitShown(Driver& d, const std::string& name, int limit = 1000);
 
 }  // namespace player

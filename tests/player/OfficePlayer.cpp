@@ -61,8 +61,7 @@ void OfficePlayer::startFromMap() {
     d_.frames(2);
     if (!isShown(d_, "buttonStart")) throw std::runtime_error("no title Start");
     d_.tapNamed("buttonStart");
-    d_.frames(2);
-    if (!onBoard()) throw std::runtime_error("the title's Start did not show the board");
+    awaitShown(d_, "tasks_button_container", 100);
 }
 
 bool OfficePlayer::onBoard() {
@@ -110,8 +109,7 @@ bool OfficePlayer::visit(int i) {
     auto moves = movesFor(cls);
     if (!moves) throw std::runtime_error("no moves for " + cls);
     d_.tapNamed(buttons_[static_cast<std::size_t>(i)]);
-    d_.frames(1);
-    if (!isShown(d_, "tasks_buttonClose")) throw std::runtime_error(cls + " did not open");
+    awaitShown(d_, "tasks_buttonClose", 10);
     std::int64_t warned = -1;
     for (int steps = 0; steps < 5000; ++steps) {
         if (!onBoard()) return true;  // the last task banks itself and ends play

@@ -42,8 +42,7 @@ tap 185 780
 frames 1
 tap 188 782
 frames 1
-tap 420 720
-frames 20)"},
+tap 420 720)"},
     {"TarrowbyAndroid_CS_TaskPlacingRepeat",
      R"(frames 1
 down 95 480
@@ -85,9 +84,7 @@ frames 1
 down 350 500
 move 450 600
 move 540 720
-up 540 720
-frames 1
-frames 9)"},
+up 540 720)"},
     {"TarrowbyAndroid_Cinema2_TaskClickHold",
      R"(frames 1
 down 160 828
@@ -97,8 +94,7 @@ frames 1
 frames 45
 down 160 828
 frames 80
-up 160 828
-frames 1)"},
+up 160 828)"},
     {"TarrowbyAndroid_Cinema2_TaskClickRepeat",
      R"(tap 140 660
 tap 495 690
@@ -124,8 +120,7 @@ tap 140 660
 tap 495 690
 tap 320 850
 frames 12
-tap 320 850
-frames 12)"},
+tap 320 850)"},
     {"TarrowbyAndroid_Cinema2_TaskClickTime",
      R"(frames 12
 tap 320 600
@@ -140,15 +135,13 @@ frames 6
 tap 320 600
 frames 14
 frames 10
-tap 320 600
-frames 14)"},
+tap 320 600)"},
     {"TarrowbyAndroid_Cinema2_TaskDifference",
      R"(tap 200 774
 tap 520 782
 tap 160 872
 tap 80 822
-tap 380 880
-frames 12)"},
+tap 380 880)"},
     {"TarrowbyAndroid_Cinema2_TaskMatchAction",
      R"(frames 1
 tap 510 450
@@ -175,9 +168,7 @@ tap 186 675
 frames 1
 tap 282 675
 frames 1
-tap 378 675
-frames 1
-frames 30)"},
+tap 378 675)"},
     {"TarrowbyAndroid_ICE_TaskClickHold",
      R"(frames 1
 down 250 812
@@ -190,8 +181,7 @@ up 250 812
 frames 66
 down 250 812
 frames 20
-up 250 812
-frames 1)"},
+up 250 812)"},
     {"TarrowbyAndroid_ICE_TaskDecorationStepOrder",
      R"(frames 1
 move 520 800
@@ -210,9 +200,7 @@ move 520 800
 down 520 800
 move 400 760
 move 300 680
-up 300 680
-frames 15
-frames 10)"},
+up 300 680)"},
     {"TarrowbyAndroid_ICE_TaskLips",
      R"(frames 1
 down 210 510
@@ -250,13 +238,10 @@ move 410 610
 move 210 510
 move 410 610
 move 210 510
-up 210 510
-frames 30
-frames 1)"},
+up 210 510)"},
     {"TarrowbyAndroid_VDay2014_TaskClickRepeatBar",
      R"(tap 60 900
-repeat 20 tap 320 680
-frames 1)"},
+repeat 20 tap 320 680)"},
     {"TarrowbyAndroid_VDay2014_TaskLips",
      R"(frames 1
 down 210 510
@@ -294,9 +279,7 @@ move 410 610
 move 210 510
 move 410 610
 move 210 510
-up 210 510
-frames 30
-frames 1)"},
+up 210 510)"},
     {"TarrowbyAndroid_VDay2014_TaskPlacing",
      R"(frames 1
 move 480 485
@@ -345,9 +328,7 @@ move 555 750
 down 555 750
 move 330 700
 move 330 740
-up 330 740
-frames 1
-frames 12)"},
+up 330 740)"},
     {"TarrowbyAndroid_VDay2015_TaskClickRepeat",
      R"(repeat 14 tap 320 700
 frames 8
@@ -377,8 +358,7 @@ repeat 14 tap 320 700
 frames 8
 repeat 14 tap 320 700
 frames 8
-tap 320 700
-frames 1)"},
+tap 320 700)"},
     {"TarrowbyAndroid_VDay2015_TaskClickTrace",
      R"(frames 1
 down 320 520
@@ -427,9 +407,7 @@ down 249 549
 move 241 541
 move 198 498
 frames 14
-up 198 498
-frames 1
-frames 1)"},
+up 198 498)"},
     {"TarrowbyAndroid_VDay2015_TaskDecorationStepOrder",
      R"(frames 1
 move 520 820
@@ -466,8 +444,7 @@ move 520 820
 down 520 820
 move 400 800
 move 250 600
-up 250 600
-frames 61)"},
+up 250 600)"},
     {"TarrowbyAndroid_VDay2015_TaskMatchAction",
      R"(frames 1
 tap 510 450
@@ -496,9 +473,7 @@ tap 311 786
 frames 1
 tap 349 786
 frames 1
-tap 387 800
-frames 1
-frames 30)"},
+tap 387 800)"},
     {"TarrowbyAndroid_VDay2015_TaskMaze",
      R"(frames 1
 move 149 551
@@ -556,9 +531,7 @@ frames 4
 move 485 467
 down 485 467
 move 415 467
-up 415 467
-frames 5
-frames 4)"},
+up 415 467)"},
 };
 
 }  // namespace

@@ -44,6 +44,18 @@ TEST(Install, TheInstalledGameStartsFromItsDesktopEntryAndUsesItsOwnPrefix) {
           "share/tarrowby/assets/fonts/DejaVuSans.ttf",
           "share/tarrowby/assets/library/mainmenu.json", "share/tarrowby/assets/sounds"})
         EXPECT_TRUE(fs::exists(prefix / f)) << f;
+    // Bitmaps for launchers and docks that want no SVG, each a PNG of its own size.
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const std::string dim = std::to_string(size) + "x" + std::to_string(size);
+        fs::path png = prefix / "share/icons/hicolor" / dim / "apps/tarrowby.png";
+        std::ifstream in(png, std::ios::binary);
+        unsigned char h[24] = {};
+        in.read(reinterpret_cast<char*>(h), 24);
+        auto be32 = [&](int o) {
+            return (h[o] << 24) | (h[o + 1] << 16) | (h[o + 2] << 8) | h[o + 3];
+        };
+        EXPECT_TRUE(h[1] == 'P' && be32(16) == size && be32(20) == size) << png;
+    }
 
     std::string entry = readAll(prefix / "share/applications/tarrowby.desktop");
     std::string exec;
@@ -52,6 +64,11 @@ TEST(Install, TheInstalledGameStartsFromItsDesktopEntryAndUsesItsOwnPrefix) {
         if (l.rfind("Exec=", 0) == 0) exec = l.substr(5);
     ASSERT_EQ(exec, (prefix / "bin/tarrowby").string()) << entry;
     EXPECT_NE(entry.find("Icon=tarrowby\n"), std::string::npos) << entry;
+    if (std::system("command -v desktop-file-validate >/dev/null 2>&1") == 0) {
+        std::string validate = "desktop-file-validate '" +
+                               (prefix / "share/applications/tarrowby.desktop").string() + "'";
+        EXPECT_EQ(status(std::system(validate.c_str())), 0);
+    }
 
     if (std::system("command -v xvfb-run >/dev/null 2>&1") == 0) {
         // From the root folder, with the player's data folder under the test's own folder.

@@ -9,11 +9,12 @@
 //   # store NAME KEY <json value>           a progress value saved before the launch
 //   # relaunch                              ends this launch; the lines after it run in a new
 //                                           launch on the same data (dumps count on)
+//   # opening                               the lines of opening.lines in its place: from the
+//                                           launch to the world map
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <array>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -23,43 +24,13 @@
 #include <string>
 #include <vector>
 
+#include "app/ScriptLine.h"
 #include "platform/store/Database.h"
 #include "platform/store/Store.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Replaces each @Class segment by the index of the element of that class in the array there;
-// empty when some class is not found.
-std::string resolveClasses(const nlohmann::json& doc, const std::string& pointer) {
-    std::string out;
-    const nlohmann::json* at = &doc;
-    std::size_t pos = 0;
-    while (pos < pointer.size()) {
-        std::size_t next = pointer.find('/', pos + 1);
-        if (next == std::string::npos) next = pointer.size();
-        std::string seg = pointer.substr(pos + 1, next - pos - 1);
-        if (!seg.empty() && seg[0] == '@' && at && at->is_array()) {
-            const std::string cls = seg.substr(1);
-            std::size_t k = 0;
-            while (k < at->size() && !((*at)[k].is_object() && (*at)[k].value("class", "") == cls))
-                ++k;
-            if (k == at->size()) return {};
-            seg = std::to_string(k);
-        }
-        out += "/" + seg;
-        if (at && at->is_array() && !seg.empty() &&
-            std::isdigit(static_cast<unsigned char>(seg[0])) && std::stoul(seg) < at->size())
-            at = &(*at)[std::stoul(seg)];
-        else if (at && at->is_object() && at->contains(seg))
-            at = &(*at)[seg];
-        else
-            at = nullptr;
-        pos = next;
-    }
-    return out;
-}
 
 struct Expectation {
     std::size_t outputIndex;  // how many JSON lines had been printed before it
@@ -75,7 +46,16 @@ struct Scenario {
     std::string args;
     // The script's lines, one text per launch.
     std::vector<std::string> launches{1};
+    bool opening = false;
 };
+
+const fs::path kScenarios = TARROWBY_SOURCE_DIR "/tests/scenarios";
+
+// The shared opening, as script text.
+std::string opening() {
+    std::ifstream in(kScenarios / "opening.lines");
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 Scenario readScenario(const fs::path& file) {
     Scenario s;
@@ -107,6 +87,9 @@ Scenario readScenario(const fs::path& file) {
             s.expectations.push_back(e);
         } else if (word == "relaunch") {
             s.launches.emplace_back();
+        } else if (word == "opening") {
+            s.launches.back() += opening();
+            s.opening = true;
         } else if (word == "exit") {
             s.exitStatus = std::stoi(rest);
         } else if (word == "args") {
@@ -125,7 +108,7 @@ Scenario readScenario(const fs::path& file) {
 
 std::vector<std::string> scenarioNames() {
     std::vector<std::string> names;
-    for (auto& e : fs::directory_iterator(TARROWBY_SOURCE_DIR "/tests/scenarios"))
+    for (auto& e : fs::directory_iterator(kScenarios))
         if (e.path().extension() == ".script") names.push_back(e.path().stem().string());
     std::sort(names.begin(), names.end());
     return names;
@@ -134,7 +117,7 @@ std::vector<std::string> scenarioNames() {
 class ScenarioTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ScenarioTest, PlaysAsExpected) {
-    fs::path script = fs::path(TARROWBY_SOURCE_DIR "/tests/scenarios") / (GetParam() + ".script");
+    fs::path script = kScenarios / (GetParam() + ".script");
     Scenario s = readScenario(script);
     // Scripts write screenshots under the working directory; keep them in the build tree.
     fs::path work = fs::path(TARROWBY_BINARY_DIR) / "scenario-out" / GetParam();
@@ -150,9 +133,10 @@ TEST_P(ScenarioTest, PlaysAsExpected) {
     std::vector<nlohmann::json> outputs;
     for (std::size_t launch = 0; launch < s.launches.size(); ++launch) {
         SCOPED_TRACE("launch " + std::to_string(launch + 1));
-        // A script of one launch runs as it is, so error line numbers are the file's own.
+        // A script of one launch and no opening runs as it is, so error line numbers are the
+        // file's own; else they are those of the part written beside the run's output.
         fs::path part = script;
-        if (s.launches.size() > 1) {
+        if (s.launches.size() > 1 || s.opening) {
             part = work / ("launch" + std::to_string(launch + 1) + ".script");
             std::ofstream(part) << s.launches[launch];
         }
@@ -177,16 +161,16 @@ TEST_P(ScenarioTest, PlaysAsExpected) {
         std::ifstream errIn(work / "stderr.txt");
         std::string errText((std::istreambuf_iterator<char>(errIn)),
                             std::istreambuf_iterator<char>());
-        EXPECT_EQ(WEXITSTATUS(status), s.exitStatus) << errText;
+        EXPECT_EQ(WEXITSTATUS(status), s.exitStatus) << part.string() << ": " << errText;
     }
     for (const Expectation& e : s.expectations) {
         SCOPED_TRACE("script line " + std::to_string(e.line) + " " + e.pointer);
         ASSERT_GT(e.outputIndex, 0u) << "an expectation needs a dump or find before it";
         ASSERT_LE(e.outputIndex, outputs.size());
         const nlohmann::json& out = outputs[e.outputIndex - 1];
-        const std::string resolved = resolveClasses(out, e.pointer);
-        ASSERT_FALSE(resolved.empty()) << "no state of that class";
-        nlohmann::json::json_pointer ptr(resolved);
+        const auto resolved = app::resolveClasses(out, e.pointer);
+        ASSERT_TRUE(resolved) << "no state of that class";
+        nlohmann::json::json_pointer ptr(*resolved);
         if (!e.value) {
             EXPECT_FALSE(out.contains(ptr));
             continue;

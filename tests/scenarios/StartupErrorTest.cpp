@@ -95,18 +95,36 @@ TEST(StartupErrors, BadCommandLinesAndScriptLinesStopWithStatusTwo) {
         std::ofstream out(script);
         out << "frames 2\n# a comment\n\ntap 10\n";
     }
+    // Each message names the option, what was wrong and what it accepts, in one line.
     const std::pair<std::string, std::string> cases[] = {
-        {"--size 12xpotato", "--size"},
-        {"--device-mode maybe", "--device-mode"},
-        {"--house-ads file:///etc/passwd", "--house-ads"},
-        {"--frames -3", "--frames"},
-        {"--bogus", "unknown option"},
+        {"--size 12xpotato", "--size wants WxH in pixels, each from 64 to 8192, got '12xpotato'"},
+        {"--size 32x32", "--size wants WxH in pixels, each from 64 to 8192, got '32x32'"},
+        {"--size", "--size needs a value: WxH in pixels"},
+        {"--device-mode maybe", "--device-mode wants on or off, got 'maybe'"},
+        {"--house-ads file:///etc/passwd", "--house-ads wants an http:// or https:// address"},
+        {"--frames -3", "--frames wants a whole number of ticks, 0 or more, got '-3'"},
+        {"--frames 1.5", "--frames wants a whole number of ticks"},
+        {"--seed -1", "--seed wants a whole number from 0 to 18446744073709551615, got '-1'"},
+        {"--seed 99999999999999999999", "--seed wants a whole number from 0 to"},
+        {"--local-time 2027-13-01T00:00:00.000", "--local-time wants a time as YYYY-MM-DD"},
+        {"--data-dir ''", "--data-dir needs a value: a folder"},
+        {"--data-dir /proc", "--data-dir /proc: cannot be written (it takes no new files)"},
+        {"--bogus", "unknown option '--bogus' (--help lists the options)"},
         {"--script '" + script.string() + "'", "line 4"},
+        {"--script /nonexistent/tarrowby.script", "/nonexistent/tarrowby.script"},
+        // A value is never the next option.
+        {"--installed-app --mute",
+         "--installed-app needs a value (a package name), got the "
+         "option '--mute'"},
+        {"--script -h",
+         "--script needs a value (a script file, or - for standard input), got "
+         "the option '-h'"},
     };
     for (const auto& [args, says] : cases) {
         Outcome r = run("", args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_NE(r.err.find(says), std::string::npos) << args << ": " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
     }
 }
 

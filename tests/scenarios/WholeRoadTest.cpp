@@ -34,7 +34,7 @@ int lifeOf(const nlohmann::json& list, const std::string& cls) {
 
 // Main menu Start, then the introduction's Start (the first time) or straight to the map.
 void toMap(player::Driver& d) {
-    d.frames(76);
+    player::awaitShown(d, "buttonStart");
     d.tapNamed("buttonStart");
     d.frames(2);
     if (lifeOf(d.dump()["states"], "TarrowbyAndroid_StateIntroduction") == 1) {
@@ -74,8 +74,7 @@ TEST(WholeRoad, FromAnEmptyDataFolderToTheEndingAndBackOnANewLaunch) {
                 // Before the last office game: the kissing entries through the map's Unlock.
                 ASSERT_TRUE(player::isShown(d, "buttonUnlock"));
                 d.tapNamed("buttonUnlock");
-                d.frames(1);
-                ASSERT_TRUE(player::isShown(d, "unlock_buttonUnlock"));
+                player::awaitShown(d, "unlock_buttonUnlock", 10);
                 d.tapNamed("unlock_buttonUnlock");
                 d.frames(12);
                 const auto lock = d.dump()["stores"]["Achievements"]["map_lock"];

@@ -2,6 +2,7 @@
 // the splash into the main menu and writes what the window showed.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -54,7 +55,7 @@ TEST(Window, OpensTheLargestPortraitWindowTheDisplayHoldsAndShowsAFrame) {
         int w, h;
     } cases[] = {
         {"800x1100", 640, 960},  // room to spare: the design size
-        {"1024x768", 512, 768},  // a landscape display: the height decides
+        {"1024x768", 480, 720},  // landscape: the height less a title bar's worth decides
         {"600x1400", 600, 900},  // a narrow display: the width decides
     };
     for (const Case& c : cases) {
@@ -71,18 +72,40 @@ TEST(Window, OpensTheLargestPortraitWindowTheDisplayHoldsAndShowsAFrame) {
     }
 }
 
-TEST(Window, SizeStillSetsTheScreenExactly) {
+TEST(Window, SizeSetsTheScreenExactlyDownToTheMinimum) {
     if (!haveXvfb()) GTEST_SKIP() << "no xvfb-run";
-    fs::path out = outDir() / "window-size.png";
-    fs::remove(out);
-    std::string cmd = xvfb("800x1100") +
-                      "'" TARROWBY_BINARY_DIR
-                      "/tarrowby' --mute --device-mode off --size 540x960 "
-                      "--house-ads http://127.0.0.1:9 --data-dir '" +
-                      (outDir() / "window-data").string() + "' --frames 10 --screenshot '" +
-                      out.string() + "'";
+    const struct {
+        const char* size;
+        int w, h;
+    } cases[] = {{"540x960", 540, 960}, {"100x150", 160, 240}, {"200x150", 200, 240}};
+    for (const auto& c : cases) {
+        fs::path out = outDir() / ("window-size-" + std::string(c.size) + ".png");
+        fs::remove(out);
+        std::string cmd = xvfb("800x1100") +
+                          "'" TARROWBY_BINARY_DIR "/tarrowby' --mute --device-mode off --size " +
+                          c.size + " --house-ads http://127.0.0.1:9 --data-dir '" +
+                          (outDir() / "window-data").string() + "' --frames 10 --screenshot '" +
+                          out.string() + "'";
+        ASSERT_EQ(status(std::system(cmd.c_str())), 0) << c.size;
+        EXPECT_EQ(pngSize(out), std::make_pair(c.w, c.h)) << c.size;
+    }
+}
+
+// A player who starts the game from a terminal sees no service chatter there: what the desktop
+// services did goes to the game's log.
+TEST(Window, AWindowedStartLeavesTheTerminalQuiet) {
+    if (!haveXvfb()) GTEST_SKIP() << "no xvfb-run";
+    fs::path err = outDir() / ("window-quiet-" + std::to_string(::getpid()) + ".txt");
+    std::string cmd =
+        xvfb("800x1100") +
+        "'" TARROWBY_BINARY_DIR "/tarrowby' --mute --house-ads http://127.0.0.1:9 --data-dir '" +
+        (outDir() / "window-quiet-data").string() + "' --frames 150 2>'" + err.string() + "'";
     ASSERT_EQ(status(std::system(cmd.c_str())), 0);
-    EXPECT_EQ(pngSize(out), std::make_pair(540, 960));
+    std::ifstream in(err);
+    std::string all, line;
+    while (std::getline(in, line)) all += line + "\n";
+    EXPECT_EQ(all, "");
+    fs::remove(err);
 }
 
 TEST(Window, ThePromptIsAPanelInTheWindowAndAClickOnYesAnswersIt) {

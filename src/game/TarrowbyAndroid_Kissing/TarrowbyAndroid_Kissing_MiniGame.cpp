@@ -1,6 +1,7 @@
 #include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_MiniGame.h"
 
 #include "game/Main.h"
+#include "game/MusicMaker.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateIngame.h"
@@ -27,7 +28,7 @@ TarrowbyAndroid_Kissing_MiniGame::TarrowbyAndroid_Kissing_MiniGame(plat::Contain
     state_ingame = own(std::move(ingame));
     state_trophy = own(std::move(trophy));
     state_map = own(std::move(map));
-    sound_bgm = std::make_unique<Music>(MUSIC);
+    sound_bgm = MusicMaker::running().make(MUSIC);
 }
 
 TarrowbyAndroid_Kissing_MiniGame::~TarrowbyAndroid_Kissing_MiniGame() = default;

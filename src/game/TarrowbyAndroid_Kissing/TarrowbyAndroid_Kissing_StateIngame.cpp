@@ -5,6 +5,7 @@
 #include "game/Assets.h"
 #include "game/Config.h"
 #include "game/Main.h"
+#include "game/MusicMaker.h"
 #include "game/ScreenClip.h"
 #include "game/Screens.h"
 #include "game/TarrowbyAndroid_Data.h"
@@ -76,9 +77,9 @@ TarrowbyAndroid_Kissing_StateIngame::TarrowbyAndroid_Kissing_StateIngame(plat::C
         stage_data.push_back(std::move(s));
     }
 
-    sound_sfx_kiss = std::make_unique<Music>("sfx_kiss");
-    sound_sfx_warning = std::make_unique<Music>("sfx_warning");
-    sound_sfx_honking = std::make_unique<Music>("sfx_honking");
+    sound_sfx_kiss = MusicMaker::running().make("sfx_kiss");
+    sound_sfx_warning = MusicMaker::running().make("sfx_warning");
+    sound_sfx_honking = MusicMaker::running().make("sfx_honking");
 }
 
 TarrowbyAndroid_Kissing_StateIngame::~TarrowbyAndroid_Kissing_StateIngame() = default;

@@ -4,6 +4,7 @@
 
 #include "game/Assets.h"
 #include "game/Main.h"
+#include "game/MusicMaker.h"
 #include "game/ScreenClip.h"
 #include "game/Screens.h"
 #include "game/TarrowbyAndroid_Data.h"
@@ -42,8 +43,8 @@ TarrowbyAndroid_Kissing_StateMap::TarrowbyAndroid_Kissing_StateMap(plat::Contain
     displayContainer.addChild(buttonBack.get());
     displayContainer.addChild(buttonPlaymoregames.get());
     displayContainer.addChild(&effects_container);
-    sound_sfx_cleared = std::make_unique<Music>("sfx_done");
-    sound_sfx_porcelain = std::make_unique<Music>("sfx_porcelain_open");
+    sound_sfx_cleared = MusicMaker::running().make("sfx_done");
+    sound_sfx_porcelain = MusicMaker::running().make("sfx_porcelain_open");
 }
 
 TarrowbyAndroid_Kissing_StateMap::~TarrowbyAndroid_Kissing_StateMap() = default;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/Assets.h"
+#include "game/MusicMaker.h"
 #include "game/ScreenClip.h"
 #include "game/Screens.h"
 #include "game/TarrowbyAndroid_Data.h"
@@ -74,7 +75,7 @@ TarrowbyAndroid_StateAchievement::TarrowbyAndroid_StateAchievement(plat::Contain
     Assets::childText(*detail, "textitle");
     Assets::childText(*detail, "textinside");
 
-    sound_sfx_bookflip = std::make_unique<Music>("sfx_bookflip");
+    sound_sfx_bookflip = MusicMaker::running().make("sfx_bookflip");
 }
 
 TarrowbyAndroid_StateAchievement::~TarrowbyAndroid_StateAchievement() = default;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/MusicMaker.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
@@ -61,7 +62,7 @@ void TarrowbyAndroid_StateAchievementNotification::show(int k) {
     std::erase_if(soundsPlayingOut_,
                   [](const std::unique_ptr<Music>& m) { return m->isDonePlaying; });
     if (sound_sfx_awards) soundsPlayingOut_.push_back(std::move(sound_sfx_awards));
-    sound_sfx_awards = std::make_unique<Music>("sfx_awards");
+    sound_sfx_awards = MusicMaker::running().make("sfx_awards");
     if (TarrowbyAndroid_Data::sound_isPlaying) sound_sfx_awards->play(false);
     gameState = GAMESTATE_PLAYING;
 }

@@ -6,6 +6,7 @@
 
 #include "game/Config.h"
 #include "game/Main.h"
+#include "game/MusicMaker.h"
 #include "game/ScreenClip.h"
 #include "game/Screens.h"
 #include "game/TarrowbyAndroid_Data.h"
@@ -190,7 +191,7 @@ void TarrowbyAndroid_StateMainmenu::effect_add(int x, int y) {
 
 void TarrowbyAndroid_StateMainmenu::sound_sfx_sparkling_play() {
     if (!TarrowbyAndroid_Data::sound_isPlaying) return;
-    auto sound = std::make_unique<Music>("sfx_sparkling");
+    auto sound = MusicMaker::running().make("sfx_sparkling");
     sound->play(false);
     sound->setVolume(0.5);
     if (sound->isPlaying) sparkleSounds_.push_back(std::move(sound));

@@ -5,6 +5,7 @@
 
 #include "game/Main.h"
 #include "game/MiniGameBase.h"
+#include "game/MusicMaker.h"
 #include "game/ScreenClip.h"
 #include "game/Screens.h"
 #include "game/TarrowbyAndroid_Data.h"
@@ -104,7 +105,7 @@ TarrowbyAndroid_StateMap::TarrowbyAndroid_StateMap(plat::Container* parent) : St
     displayContainer.addChild(buttonAwards.get());
     displayContainer.addChild(buttonHome.get());
 
-    sound_sfx_honking = std::make_unique<Music>("sfx_honking");
+    sound_sfx_honking = MusicMaker::running().make("sfx_honking");
 }
 
 TarrowbyAndroid_StateMap::~TarrowbyAndroid_StateMap() = default;

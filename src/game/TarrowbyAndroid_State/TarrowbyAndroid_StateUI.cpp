@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "game/MusicMaker.h"
 #include "game/ScreenClip.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "platform/display/TextField.h"
@@ -37,7 +38,7 @@ TarrowbyAndroid_StateUI::TarrowbyAndroid_StateUI(plat::Container* parent) : Stat
     for (plat::Clip* c : {bg.get(), cleared.get(), supervisorwarning.get(), pauseOverlay.get(),
                           buttonHome.get(), buttonStart.get(), buttonReplay.get()})
         displayContainer.addChild(c);
-    sound_sfx_done = std::make_unique<Music>("sfx_done");
+    sound_sfx_done = MusicMaker::running().make("sfx_done");
 }
 
 TarrowbyAndroid_StateUI::~TarrowbyAndroid_StateUI() = default;

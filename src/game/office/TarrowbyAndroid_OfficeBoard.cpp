@@ -18,7 +18,8 @@ std::string TarrowbyAndroid_OfficeBoard::buttonSymbol(const std::string& prefix,
 }
 
 TarrowbyAndroid_OfficeBoard::TarrowbyAndroid_OfficeBoard(TarrowbyAndroid_OfficeIngame& game)
-    : tasks_host(&tasks_container, [&game] { game.taskDone(); }),
+    : tasks_host(
+          &tasks_container, [&game] { game.taskDone(); }, Main::game->taskHostParts()),
       tasks_state(TASK_TOTAL, TaskState::ToDo),
       game_(game) {
     const auto& table = game.table();

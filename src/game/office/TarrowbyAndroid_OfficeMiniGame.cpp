@@ -1,5 +1,6 @@
 #include "game/office/TarrowbyAndroid_OfficeMiniGame.h"
 
+#include "game/MusicMaker.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/office/TarrowbyAndroid_OfficeTables.h"
 
@@ -8,7 +9,7 @@ TarrowbyAndroid_OfficeMiniGame::TarrowbyAndroid_OfficeMiniGame(plat::Container* 
                                                                const std::string& music)
     : MiniGameBase(parent), className_(className) {
     displayContainer.name = className;
-    sound_bgm = std::make_unique<Music>(music);
+    sound_bgm = MusicMaker::running().make(music);
 }
 
 TarrowbyAndroid_OfficeMiniGame::TarrowbyAndroid_OfficeMiniGame(

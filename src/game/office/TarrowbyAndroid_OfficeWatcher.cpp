@@ -2,6 +2,7 @@
 
 #include "game/Config.h"
 #include "game/Main.h"
+#include "game/MusicMaker.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateUI.h"
@@ -26,7 +27,7 @@ TarrowbyAndroid_StateUI* ui() {
 TarrowbyAndroid_OfficeWatcher::TarrowbyAndroid_OfficeWatcher(TarrowbyAndroid_OfficeIngame& game,
                                                              plat::Clip* supervisor)
     : supervisor_mc(supervisor),
-      sound_sfx_angry(std::make_unique<Music>(game.table().angrySound)),
+      sound_sfx_angry(MusicMaker::running().make(game.table().angrySound)),
       game_(game) {}
 
 void TarrowbyAndroid_OfficeWatcher::watcherStart() {

@@ -14,12 +14,13 @@ constexpr int kTick = static_cast<int>(Config::TIME_UPDATE);
 
 TarrowbyAndroid_CS_TaskCatching::TarrowbyAndroid_CS_TaskCatching(TaskHost& host)
     : TaskBase(host),
-      bg(plat::newClip("cs_ingame_task_catching_bg")),
-      controller(plat::newClip("cs_ingame_task_catching_controller")),
-      input_buttonLeft(plat::newClip("cs_ingame_task_catching_buttonLeft")),
-      input_buttonRight(plat::newClip("cs_ingame_task_catching_buttonRight")),
-      workprogressbar("cs_ingame_task_catching_progressbar", {.step = 2, .clamp = true}),
-      instruction("cs_ingame_task_catching_instruction"),
+      bg(host.library().create("cs_ingame_task_catching_bg")),
+      controller(host.library().create("cs_ingame_task_catching_controller")),
+      input_buttonLeft(host.library().create("cs_ingame_task_catching_buttonLeft")),
+      input_buttonRight(host.library().create("cs_ingame_task_catching_buttonRight")),
+      workprogressbar(host.library(), "cs_ingame_task_catching_progressbar",
+                      {.step = 2, .clamp = true}),
+      instruction(host.library(), "cs_ingame_task_catching_instruction"),
       sound_sfx_pop(host, "sfx_pop") {
     bg->name = "bg";
     controller->name = "controller";

@@ -57,7 +57,7 @@ class TarrowbyAndroid_CS_TaskCatching : public TaskBase {
     std::unique_ptr<plat::Clip> input_buttonLeft;
     std::unique_ptr<plat::Clip> input_buttonRight;
     TaskProgressBar workprogressbar;
-    TaskEffects effects;
+    TaskEffects effects{host().library()};
     TaskInstruction instruction;
 
     bool controller_isMovingLeft = false;

@@ -8,10 +8,10 @@
 
 TarrowbyAndroid_CS_TaskColoring::TarrowbyAndroid_CS_TaskColoring(TaskHost& host)
     : TaskBase(host),
-      bg(plat::newClip("cs_ingame_task_coloring_bg")),
-      pointer(plat::newClip("cs_ingame_task_coloring_pointer")),
-      animation(plat::newClip("cs_ingame_task_coloring_animation")),
-      instruction("cs_ingame_task_coloring_instruction"),
+      bg(host.library().create("cs_ingame_task_coloring_bg")),
+      pointer(host.library().create("cs_ingame_task_coloring_pointer")),
+      animation(host.library().create("cs_ingame_task_coloring_animation")),
+      instruction(host.library(), "cs_ingame_task_coloring_instruction"),
       sound_sfx_pop(host, "sfx_pop") {
     bg->name = "bg";
     for (int i = 0; i < PART_NUMBER; ++i) {
@@ -21,7 +21,7 @@ TarrowbyAndroid_CS_TaskColoring::TarrowbyAndroid_CS_TaskColoring(TaskHost& host)
     }
     pallete_container.name = "pallete_container";
     for (int i = 0; i < PALETTE_NUMBER; ++i) {
-        pallete_mc.push_back(plat::newClip(getPalleteFromIndex(i)));
+        pallete_mc.push_back(host.library().create(getPalleteFromIndex(i)));
         const plat::Point p = pallete_position(i);
         pallete_mc.back()->x = p.x;
         pallete_mc.back()->y = p.y;

@@ -16,14 +16,14 @@ TarrowbyAndroid_CS_TaskHarassing::TarrowbyAndroid_CS_TaskHarassing(TaskHost& hos
                                                                    const Table& table_)
     : TaskBase(host),
       table(table_),
-      bg(plat::newClip(table_.bg)),
+      bg(host.library().create(table_.bg)),
       sound_sfx_blow(host, table_.pressSound),
       sound_sfx_pop(host, table_.popSound),
       sound_sfx_escape(host, table_.escapeSound) {
     bg->name = "bg";
     displayContainer.addChild(bg.get());
     for (int i = 0; i < KIDS; ++i) {
-        std::unique_ptr<plat::Clip> kid = plat::newClip(getClassFromObject(i));
+        std::unique_ptr<plat::Clip> kid = host.library().create(getClassFromObject(i));
         kid->name = "characters";
         kid->x = table.kidX[static_cast<size_t>(i)];
         kid->y = table.kidY[static_cast<size_t>(i)];
@@ -31,7 +31,7 @@ TarrowbyAndroid_CS_TaskHarassing::TarrowbyAndroid_CS_TaskHarassing(TaskHost& hos
         displayContainer.addChild(kid.get());
         characters.push_back(std::move(kid));
     }
-    pointer = plat::newClip(table.pointer);
+    pointer = host.library().create(table.pointer);
     pointer->name = "pointer";
     pointer->gotoAndStop(1);
     displayContainer.addChild(pointer.get());

@@ -13,18 +13,18 @@ TarrowbyAndroid_CS_TaskPlacingRepeat::TarrowbyAndroid_CS_TaskPlacingRepeat(TaskH
     : TaskBase(host),
       table(table_),
       drag(kTaskBox),
-      instruction(table_.instruction),
+      instruction(host.library(), table_.instruction),
       sound_sfx_pop(host, "sfx_pop") {
     ornaments_source_container.name = "ornaments_source_container";
     ornaments_destination_container.name = "ornaments_destination_container";
     for (const TaskPlacingRepeat_SourceData& s : table.sources) {
-        ornaments_source_mc.push_back(plat::newClip(s.source_name));
+        ornaments_source_mc.push_back(host.library().create(s.source_name));
         ornaments_source_mc.back()->name = "ornaments_source_mc";
         ornaments_source_container.addChild(ornaments_source_mc.back().get());
         ornaments_source_state.push_back(0);
     }
     for (const TaskPlacingRepeat_DestinationData& d : table.destinations) {
-        ornaments_destination_mc.push_back(plat::newClip(d.destination_name));
+        ornaments_destination_mc.push_back(host.library().create(d.destination_name));
         plat::Clip& goal = *ornaments_destination_mc.back();
         goal.name = "ornaments_destination_mc";
         goal.x = d.destination_positionX;

@@ -7,8 +7,8 @@ TarrowbyAndroid_Cinema2_TaskClickRepeat::TarrowbyAndroid_Cinema2_TaskClickRepeat
     TaskHost& host, const Table& table_)
     : TaskBase(host),
       table(table_),
-      instruction(table_.instruction),
-      bg(plat::newClip(table_.bg)),
+      instruction(host.library(), table_.instruction),
+      bg(host.library().create(table_.bg)),
       sound_sfx_munch(host, table_.biteSound),
       sound_sfx_pop(host, table_.eatenSound) {
     bg->name = "bg";

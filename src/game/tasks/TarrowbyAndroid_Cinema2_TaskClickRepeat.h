@@ -43,7 +43,7 @@ class TarrowbyAndroid_Cinema2_TaskClickRepeat : public TaskBase {
 
     const Table table;
     TaskInstruction instruction;
-    TaskCounterList objects_list;
+    TaskCounterList objects_list{host().library()};
     std::unique_ptr<plat::Clip> bg;
     std::vector<plat::Clip*> objectpart_mc;  // owned by the scene
     std::vector<TaskClickRepeat_Data> objectpart_data;

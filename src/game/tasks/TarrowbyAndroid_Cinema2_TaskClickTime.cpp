@@ -15,12 +15,12 @@ TarrowbyAndroid_Cinema2_TaskClickTime::TarrowbyAndroid_Cinema2_TaskClickTime(Tas
                                                                              const Table& table_)
     : TaskBase(host),
       table(table_),
-      bg(plat::newClip(table_.bg)),
-      powerbar_mc(plat::newClip(table_.powerbar)),
+      bg(host.library().create(table_.bg)),
+      powerbar_mc(host.library().create(table_.powerbar)),
       workprogressbar(
-          table_.progressbar,
+          host.library(), table_.progressbar,
           {.step = 2, .clamp = true, .canFall = false, .capAt100 = true, .hasDoneFlag = true}),
-      instruction(table_.instruction),
+      instruction(host.library(), table_.instruction),
       sound_sfx_squirt(host, table_.squirtSound) {
     bg->name = "bg";
     for (int i = 0; i < table.objects; ++i)

@@ -9,9 +9,9 @@ TarrowbyAndroid_Cinema2_TaskDifference::TarrowbyAndroid_Cinema2_TaskDifference(T
                                                                                const Table& table_)
     : TaskBase(host),
       table(table_),
-      instruction(table_.instruction),
-      bg(plat::newClip(table_.bg)),
-      list(plat::newClip(table_.counter)),
+      instruction(host.library(), table_.instruction),
+      bg(host.library().create(table_.bg)),
+      list(host.library().create(table_.counter)),
       sound_sfx_pop(host, table_.markSound) {
     bg->name = "bg";
     for (int i = 0; i < OBJECTNUM; ++i)

@@ -12,14 +12,14 @@ constexpr int kTick = static_cast<int>(Config::TIME_UPDATE);
 
 TarrowbyAndroid_ICE_TaskRacingDodging::TarrowbyAndroid_ICE_TaskRacingDodging(TaskHost& host)
     : TaskBase(host),
-      object(plat::newClip("ice_ingame_task_racingdodging_object")),
-      bgmoving(plat::newClip("ice_ingame_task_racingdodging_bgmoving")),
-      powerbar_mc(plat::newClip("ice_ingame_task_racingdodging_powerbar")),
-      workprogressbar("ice_ingame_task_racingdodging_progressbar",
+      object(host.library().create("ice_ingame_task_racingdodging_object")),
+      bgmoving(host.library().create("ice_ingame_task_racingdodging_bgmoving")),
+      powerbar_mc(host.library().create("ice_ingame_task_racingdodging_powerbar")),
+      workprogressbar(host.library(), "ice_ingame_task_racingdodging_progressbar",
                       {.step = 2, .clamp = true, .canFall = true, .capAt100 = true}),
-      input("ice_ingame_task_racingdodging_buttonLeft",
+      input(host.library(), "ice_ingame_task_racingdodging_buttonLeft",
             "ice_ingame_task_racingdodging_buttonRight"),
-      instruction("ice_ingame_task_racingdodging_instruction") {
+      instruction(host.library(), "ice_ingame_task_racingdodging_instruction") {
     object->name = "object";
     object->x = 465;
     object->y = 600;

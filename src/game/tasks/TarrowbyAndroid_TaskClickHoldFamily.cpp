@@ -26,10 +26,10 @@ TarrowbyAndroid_TaskClickHoldFamily::TarrowbyAndroid_TaskClickHoldFamily(TaskHos
                                                                          const Table& table_)
     : TaskBase(host),
       table(table_),
-      bg(plat::newClip(table_.bg)),
-      object(plat::newClip(table_.object)),
-      workprogressbar(table_.progressbar, barSettings()),
-      instruction(table_.instruction),
+      bg(host.library().create(table_.bg)),
+      object(host.library().create(table_.object)),
+      workprogressbar(host.library(), table_.progressbar, barSettings()),
+      instruction(host.library(), table_.instruction),
       sound_sfx_whisper(host, "sfx_whisper"),
       sound_sfx_kiss(host, "sfx_kiss"),
       sound_sfx_giggle(host, "sfx_giggle") {
@@ -41,7 +41,7 @@ TarrowbyAndroid_TaskClickHoldFamily::TarrowbyAndroid_TaskClickHoldFamily(TaskHos
     if (table.watcher == Watcher::InScene) {
         supervisor = &Assets::childClip(*bg, "supervisor");
     } else {
-        ownSupervisor = plat::newClip(table.supervisor);
+        ownSupervisor = host.library().create(table.supervisor);
         ownSupervisor->name = "supervisor";
         ownSupervisor->x = table.supervisorX;
         ownSupervisor->y = table.supervisorY;

@@ -20,8 +20,8 @@ TarrowbyAndroid_TaskClickManyMovingFamily::TarrowbyAndroid_TaskClickManyMovingFa
     TaskHost& host, const Table& table_)
     : TaskBase(host),
       table(table_),
-      bg(plat::newClip(table_.bg)),
-      pointer(plat::newClip(table_.pointer)),
+      bg(host.library().create(table_.bg)),
+      pointer(host.library().create(table_.pointer)),
       sound_sfx_blow(host, "sfx_blow"),
       sound_sfx_pop(host, "sfx_pop") {
     bg->name = "bg";

@@ -61,7 +61,7 @@ class TarrowbyAndroid_TaskClickManyMovingFamily : public TaskBase {
 
     const Table table;
     std::unique_ptr<plat::Clip> bg;
-    TaskCounterList objects_list;
+    TaskCounterList objects_list{host().library()};
     std::unique_ptr<plat::Clip> pointer;
     std::vector<plat::Clip*> objects_mc;  // the picture's targets, owned by the picture
     std::vector<TaskClickManyMoving_Data> objects_data;

@@ -7,8 +7,8 @@ TarrowbyAndroid_TaskClickRepeatFamily::TarrowbyAndroid_TaskClickRepeatFamily(Tas
                                                                              const Table& table_)
     : TaskBase(host),
       table(table_),
-      instruction(table_.instruction),
-      bg(plat::newClip(table_.bg)),
+      instruction(host.library(), table_.instruction),
+      bg(host.library().create(table_.bg)),
       sound_sfx_munch(host, table_.biteSound) {
     bg->name = "bg";
     for (int i = 0; i < table.pieces; ++i) {

@@ -44,8 +44,8 @@ class TarrowbyAndroid_TaskClickRepeatFamily : public TaskBase {
 
     const Table table;
     TaskInstruction instruction;
-    TaskEffects effects;
-    TaskCounterList objects_list;
+    TaskEffects effects{host().library()};
+    TaskCounterList objects_list{host().library()};
     std::unique_ptr<plat::Clip> bg;
     std::vector<plat::Clip*> objectpart_mc;  // the scene's pieces, owned by the scene
     std::vector<TaskClickRepeat_Data> objectpart_data;

@@ -1,5 +1,6 @@
 #include "game/tasks/TarrowbyAndroid_TaskDecorationStepOrderFamily.h"
 
+#include "game/MusicMaker.h"
 #include "platform/library/Library.h"
 
 namespace {
@@ -13,22 +14,21 @@ TarrowbyAndroid_TaskDecorationStepOrderFamily::TarrowbyAndroid_TaskDecorationSte
     TaskHost& host, const Table& table_)
     : TaskBase(host),
       table(table_),
-      animation(plat::newClip(table_.animation)),
+      animation(host.library().create(table_.animation)),
       drag(kTaskBox),
-      instruction(table_.instruction),
+      instruction(host.library(), table_.instruction),
       sound_sfx_pop(host, "sfx_pop") {
     for (const TaskDecorationStepOrder_Data& d : table.objects) {
-        objects_mc.push_back(plat::newClip(d.className));
+        objects_mc.push_back(host.library().create(d.className));
         objects_mc.back()->name = "objects_mc";
     }
     for (const TaskDecorationStepOrder_Data& d : table.goals) {
-        goal_mc.push_back(plat::newClip(d.className));
+        goal_mc.push_back(host.library().create(d.className));
         goal_mc.back()->name = "goal_mc";
     }
     for (const Cue& c : table.cues)
         cueSounds.push_back(std::make_unique<TaskFreshSound>(host, c.sound));
-    if (!table.pour.sound.empty())
-        sound_sfx_water_poured = std::make_unique<Music>(table.pour.sound);
+    if (!table.pour.sound.empty()) sound_sfx_water_poured = host.sounds().make(table.pour.sound);
     animation->name = "animation";
     animation->gotoAndStop(1);
     objects_container.name = "objects_container";
@@ -37,7 +37,7 @@ TarrowbyAndroid_TaskDecorationStepOrderFamily::TarrowbyAndroid_TaskDecorationSte
     // Bottom to top: background, scene, goal layer, tray layer, guide; the hint goes on top at
     // every opening and a held item above everything.
     if (!table.bg.empty()) {
-        bg = plat::newClip(table.bg);
+        bg = host.library().create(table.bg);
         bg->name = "bg";
         displayContainer.addChild(bg.get());
     }
@@ -45,7 +45,7 @@ TarrowbyAndroid_TaskDecorationStepOrderFamily::TarrowbyAndroid_TaskDecorationSte
     displayContainer.addChild(&goal_container);
     displayContainer.addChild(&objects_container);
     if (!table.guide.empty()) {
-        guide = plat::newClip(table.guide);
+        guide = host.library().create(table.guide);
         guide->name = "guide";
         guide->gotoAndStop(1);
         displayContainer.addChild(guide.get());
@@ -171,7 +171,7 @@ bool TarrowbyAndroid_TaskDecorationStepOrderFamily::inPourSpan() const {
 void TarrowbyAndroid_TaskDecorationStepOrderFamily::pourStart() {
     if (table.pour.sound.empty() || !host().soundOn()) return;
     pourStop();
-    sound_sfx_water_poured = std::make_unique<Music>(table.pour.sound);
+    sound_sfx_water_poured = host().sounds().make(table.pour.sound);
     sound_sfx_water_poured->play(true);
 }
 

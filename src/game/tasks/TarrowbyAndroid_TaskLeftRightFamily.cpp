@@ -13,15 +13,15 @@ TarrowbyAndroid_TaskLeftRightFamily::TarrowbyAndroid_TaskLeftRightFamily(TaskHos
                                                                          const Table& table_)
     : TaskBase(host),
       table(table_),
-      object(plat::newClip(table_.prefix + "object")),
-      instruction(table_.prefix + "instruction"),
-      workprogressbar(table_.prefix + "progressbar", {.step = 2, .clamp = true}),
-      input(table_.prefix + "buttonLeft", table_.prefix + "buttonRight"),
+      object(host.library().create(table_.prefix + "object")),
+      instruction(host.library(), table_.prefix + "instruction"),
+      workprogressbar(host.library(), table_.prefix + "progressbar", {.step = 2, .clamp = true}),
+      input(host.library(), table_.prefix + "buttonLeft", table_.prefix + "buttonRight"),
       sound_held(host, table_.sound),
       sound_fresh(host, table_.sound) {
     // Bottom to top: backdrop, object, buttons, bar; the hint goes above them on entry.
     if (table.hasBg) {
-        bg = plat::newClip(table.prefix + "bg");
+        bg = host.library().create(table.prefix + "bg");
         bg->name = "bg";
         displayContainer.addChild(bg.get());
     }

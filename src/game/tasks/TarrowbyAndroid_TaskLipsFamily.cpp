@@ -9,9 +9,9 @@
 TarrowbyAndroid_TaskLipsFamily::TarrowbyAndroid_TaskLipsFamily(TaskHost& host, const Table& table_)
     : TaskBase(host),
       table(table_),
-      bg(plat::newClip(table_.bg)),
-      pointer(plat::newClip(table_.pointer)),
-      instruction(table_.instruction),
+      bg(host.library().create(table_.bg)),
+      pointer(host.library().create(table_.pointer)),
+      instruction(host.library(), table_.instruction),
       sound_sfx_kiss(host, "sfx_kiss") {
     bg->name = "bg";
     pointer->name = "pointer";
@@ -19,14 +19,14 @@ TarrowbyAndroid_TaskLipsFamily::TarrowbyAndroid_TaskLipsFamily(TaskHost& host, c
     workprogressbar_container.name = "workprogressbar_container";
     const int objects = 1;
     for (int i = 0; i < objects; ++i) {
-        std::unique_ptr<plat::Clip> o = plat::newClip(getClassName(i));
+        std::unique_ptr<plat::Clip> o = host.library().create(getClassName(i));
         o->name = "object_mc";
         o->x = OBJECT_X;
         o->y = OBJECT_Y;
         o->gotoAndStop(1);
         object_container.addChild(o.get());
         object_mc.push_back(std::move(o));
-        std::unique_ptr<plat::Clip> bar = plat::newClip(table.progressbar);
+        std::unique_ptr<plat::Clip> bar = host.library().create(table.progressbar);
         bar->name = "workprogressbar_mc";
         bar->x = BAR_X;
         bar->y = BAR_Y;

@@ -20,9 +20,9 @@ TarrowbyAndroid_TaskMatchActionFamily::TarrowbyAndroid_TaskMatchActionFamily(Tas
                                                                              const Table& table_)
     : TaskBase(host),
       table(table_),
-      bg(plat::newClip(table_.prefix + "bg")),
-      animation(plat::newClip(table_.prefix + "animation")),
-      instruction(table_.prefix + "instruction"),
+      bg(host.library().create(table_.prefix + "bg")),
+      animation(host.library().create(table_.prefix + "animation")),
+      instruction(host.library(), table_.prefix + "instruction"),
       sound_sfx_pop(host, "sfx_pop"),
       sound_sfx_sweep(host, "sfx_sweeping") {
     bg->name = "bg";
@@ -30,7 +30,7 @@ TarrowbyAndroid_TaskMatchActionFamily::TarrowbyAndroid_TaskMatchActionFamily(Tas
     animation->gotoAndStop(1);
     tools_container.name = "tools_container";
     for (int i = 0; i < TOOL_NUMBER; ++i) {
-        tools_mc.push_back(plat::newClip(getClassFromObject(i)));
+        tools_mc.push_back(host.library().create(getClassFromObject(i)));
         tools_mc.back()->name = "tools_mc" + std::to_string(i);
         tools_container.addChild(tools_mc.back().get());
     }

@@ -78,7 +78,7 @@ class TarrowbyAndroid_TaskMatchActionFamily : public TaskBase {
     int objects_clickrepeat_workprogressbar_current = 0;
     bool objects_clickrepeat_workprogressbar_isDone = false;
     plat::Clip* objects_clickrepeat_workprogressbar_mc = nullptr;
-    TaskEffects effects;
+    TaskEffects effects{host().library()};
 
   private:
     int toolTest(int x, int y) const;

@@ -8,10 +8,10 @@ TarrowbyAndroid_TaskTextingFamily::TarrowbyAndroid_TaskTextingFamily(TaskHost& h
                                                                      const Table& table)
     : TaskBase(host),
       TEXT(table.TEXT),
-      instruction(table.instruction),
-      bg(plat::newClip(table.prefix + "bg")),
-      cursor(plat::newClip(table.prefix + "cursor")),
-      buttonSend(plat::newClip(table.prefix + "buttonsend")),
+      instruction(host.library(), table.instruction),
+      bg(host.library().create(table.prefix + "bg")),
+      cursor(host.library().create(table.prefix + "cursor")),
+      buttonSend(host.library().create(table.prefix + "buttonsend")),
       sound_sfx_typing(host, "sfx_typing") {
     bg->name = "bg";
     cursor->name = "cursor";

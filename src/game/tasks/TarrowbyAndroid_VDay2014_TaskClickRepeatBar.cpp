@@ -9,16 +9,16 @@ TarrowbyAndroid_VDay2014_TaskClickRepeatBar::TarrowbyAndroid_VDay2014_TaskClickR
     TaskHost& host, const Table& table_)
     : TaskBase(host),
       table(table_),
-      instruction(table_.instruction),
-      bg(plat::newClip(table_.bg)),
-      pointer(plat::newClip(table_.pointer)),
+      instruction(host.library(), table_.instruction),
+      bg(host.library().create(table_.bg)),
+      pointer(host.library().create(table_.pointer)),
       sound_sfx_sweep(host, table_.hitSound) {
     bg->name = "bg";
     pointer->name = "pointer";
     objectpart_mc.push_back(&Assets::childClip(*bg, "object0"));
     objectpart_data.emplace_back(table.numRepeat);
     workprogressbar_container.name = "workprogressbar_container";
-    std::unique_ptr<plat::Clip> bar = plat::newClip(table.progressbar);
+    std::unique_ptr<plat::Clip> bar = host.library().create(table.progressbar);
     bar->name = "workprogressbar_mc";
     bar->x = table.barX;
     bar->y = table.barY;

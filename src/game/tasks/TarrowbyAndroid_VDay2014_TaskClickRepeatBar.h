@@ -46,7 +46,7 @@ class TarrowbyAndroid_VDay2014_TaskClickRepeatBar : public TaskBase {
 
     const Table table;
     TaskInstruction instruction;
-    TaskEffects effects;
+    TaskEffects effects{host().library()};
     std::unique_ptr<plat::Clip> bg;
     std::vector<plat::Clip*> objectpart_mc;  // owned by the scene
     std::vector<TaskClickRepeat_Data> objectpart_data;

@@ -13,14 +13,14 @@ TarrowbyAndroid_VDay2014_TaskPlacing::TarrowbyAndroid_VDay2014_TaskPlacing(TaskH
                                                                            const Table& table_)
     : TaskBase(host),
       table(table_),
-      ornaments_destination_mc(plat::newClip(table_.goal)),
+      ornaments_destination_mc(host.library().create(table_.goal)),
       drag(kTaskBox),
-      instruction(table_.instruction),
-      guide_mc(plat::newClip(table_.guide)),
+      instruction(host.library(), table_.instruction),
+      guide_mc(host.library().create(table_.guide)),
       sound_sfx_pop(host, "sfx_pop") {
     ornaments_source_container.name = "ornaments_source_container";
     for (const TaskPlacing_SourceData& s : table.sources) {
-        ornaments_source_mc.push_back(plat::newClip(s.source_name));
+        ornaments_source_mc.push_back(host.library().create(s.source_name));
         ornaments_source_mc.back()->name = "ornaments_source_mc";
         ornaments_source_container.addChild(ornaments_source_mc.back().get());
         ornaments_source_state.push_back(0);

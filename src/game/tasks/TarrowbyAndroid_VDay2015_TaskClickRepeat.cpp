@@ -7,8 +7,8 @@ TarrowbyAndroid_VDay2015_TaskClickRepeat::TarrowbyAndroid_VDay2015_TaskClickRepe
     TaskHost& host, const Table& table_)
     : TaskBase(host),
       table(table_),
-      instruction(table_.instruction),
-      bg(plat::newClip(table_.bg)),
+      instruction(host.library(), table_.instruction),
+      bg(host.library().create(table_.bg)),
       sound_sfx_munch(host, table_.biteSound) {
     bg->name = "bg";
     object_mc = &Assets::childClip(*bg, "object0");

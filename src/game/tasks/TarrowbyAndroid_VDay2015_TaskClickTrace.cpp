@@ -7,9 +7,9 @@
 
 TarrowbyAndroid_VDay2015_TaskClickTrace::TarrowbyAndroid_VDay2015_TaskClickTrace(TaskHost& host)
     : TaskBase(host),
-      bg(plat::newClip("vday2015_ingame_task_clicktrace_bg")),
-      effect(plat::newClip("vday2015_ingame_task_clicktrace_effect")),
-      instruction("vday2015_ingame_task_clicktrace_instruction"),
+      bg(host.library().create("vday2015_ingame_task_clicktrace_bg")),
+      effect(host.library().create("vday2015_ingame_task_clicktrace_effect")),
+      instruction(host.library(), "vday2015_ingame_task_clicktrace_instruction"),
       sound_sfx_pop(host, "sfx_pop") {
     bg->name = "bg";
     effect->name = "effect";

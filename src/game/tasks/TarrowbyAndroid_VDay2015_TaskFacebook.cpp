@@ -6,13 +6,13 @@
 
 TarrowbyAndroid_VDay2015_TaskFacebook::TarrowbyAndroid_VDay2015_TaskFacebook(TaskHost& host)
     : TaskBase(host),
-      bg(plat::newClip("vday2015_ingame_task_facebook_bg")),
-      bgfront(plat::newClip("vday2015_ingame_task_facebook_bgfront")),
-      buttonUpload(plat::newClip("vday2015_ingame_task_facebook_buttonupload")),
-      buttonImage(plat::newClip("vday2015_ingame_task_facebook_buttonimage")),
-      post(plat::newClip("vday2015_ingame_task_facebook_post")),
-      cursor(plat::newClip("vday2015_ingame_task_facebook_cursor")),
-      buttonSend(plat::newClip("vday2015_ingame_task_facebook_buttonsend")),
+      bg(host.library().create("vday2015_ingame_task_facebook_bg")),
+      bgfront(host.library().create("vday2015_ingame_task_facebook_bgfront")),
+      buttonUpload(host.library().create("vday2015_ingame_task_facebook_buttonupload")),
+      buttonImage(host.library().create("vday2015_ingame_task_facebook_buttonimage")),
+      post(host.library().create("vday2015_ingame_task_facebook_post")),
+      cursor(host.library().create("vday2015_ingame_task_facebook_cursor")),
+      buttonSend(host.library().create("vday2015_ingame_task_facebook_buttonsend")),
       sound_sfx_typing(host, "sfx_typing") {
     bg->name = "bg";
     bgfront->name = "bgfront";

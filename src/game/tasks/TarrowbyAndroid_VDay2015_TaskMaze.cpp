@@ -40,10 +40,10 @@ const std::array<std::array<int, TarrowbyAndroid_VDay2015_TaskMaze::OBSTACLE_COL
 
 TarrowbyAndroid_VDay2015_TaskMaze::TarrowbyAndroid_VDay2015_TaskMaze(TaskHost& host)
     : TaskBase(host),
-      object(plat::newClip("vday2015_ingame_task_maze_object")),
-      pointer(plat::newClip("vday2015_ingame_task_maze_pointer")),
-      treasure(plat::newClip("vday2015_ingame_task_maze_goal")),
-      instruction("vday2015_ingame_task_maze_instruction"),
+      object(host.library().create("vday2015_ingame_task_maze_object")),
+      pointer(host.library().create("vday2015_ingame_task_maze_pointer")),
+      treasure(host.library().create("vday2015_ingame_task_maze_goal")),
+      instruction(host.library(), "vday2015_ingame_task_maze_instruction"),
       sound_sfx_munch(host, "sfx_munch") {
     object_input.fill(0);
     object->name = "object";
@@ -53,7 +53,7 @@ TarrowbyAndroid_VDay2015_TaskMaze::TarrowbyAndroid_VDay2015_TaskMaze(TaskHost& h
     for (int r = 0; r < OBSTACLE_ROW; ++r) {
         obstacle_mc.emplace_back();
         for (int c = 0; c < OBSTACLE_COL; ++c) {
-            auto cell = plat::newClip("vday2015_ingame_task_maze_path");
+            auto cell = host.library().create("vday2015_ingame_task_maze_path");
             cell->x = cellX(c);
             cell->y = cellY(r);
             cell->gotoAndStop(OBSTACLE_MAP[static_cast<size_t>(r)][static_cast<size_t>(c)]);

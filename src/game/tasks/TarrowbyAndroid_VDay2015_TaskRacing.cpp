@@ -9,14 +9,15 @@ constexpr int kTick = static_cast<int>(Config::TIME_UPDATE);
 
 TarrowbyAndroid_VDay2015_TaskRacing::TarrowbyAndroid_VDay2015_TaskRacing(TaskHost& host)
     : TaskBase(host),
-      bg(plat::newClip("vday2015_ingame_task_racing_bg")),
-      enemy(plat::newClip("vday2015_ingame_task_racing_enemy")),
-      object(plat::newClip("vday2015_ingame_task_racing_object")),
-      finish(plat::newClip("vday2015_ingame_task_racing_finish")),
-      workprogressbar("vday2015_ingame_task_racing_progressbar",
+      bg(host.library().create("vday2015_ingame_task_racing_bg")),
+      enemy(host.library().create("vday2015_ingame_task_racing_enemy")),
+      object(host.library().create("vday2015_ingame_task_racing_object")),
+      finish(host.library().create("vday2015_ingame_task_racing_finish")),
+      workprogressbar(host.library(), "vday2015_ingame_task_racing_progressbar",
                       {.step = 2, .clamp = true, .capAt100 = true}),
-      instruction("vday2015_ingame_task_racing_instruction"),
-      input("vday2015_ingame_task_racing_buttonLeft", "vday2015_ingame_task_racing_buttonRight"),
+      instruction(host.library(), "vday2015_ingame_task_racing_instruction"),
+      input(host.library(), "vday2015_ingame_task_racing_buttonLeft",
+            "vday2015_ingame_task_racing_buttonRight"),
       sound_sfx_water_splash(host, "sfx_water_splash") {
     bg->name = "bg";
     enemy->name = "enemy";

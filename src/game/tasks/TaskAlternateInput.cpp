@@ -3,9 +3,9 @@
 #include "game/Config.h"
 #include "platform/library/Library.h"
 
-TaskAlternateInput::TaskAlternateInput(const std::string& leftSymbol,
+TaskAlternateInput::TaskAlternateInput(const plat::Library& library, const std::string& leftSymbol,
                                        const std::string& rightSymbol)
-    : buttonLeft(plat::newClip(leftSymbol)), buttonRight(plat::newClip(rightSymbol)) {
+    : buttonLeft(library.create(leftSymbol)), buttonRight(library.create(rightSymbol)) {
     buttonLeft->name = "input_buttonLeft";
     buttonRight->name = "input_buttonRight";
     buttonLeft->gotoAndStop(1);

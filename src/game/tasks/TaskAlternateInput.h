@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/display/Clip.h"
+#include "platform/library/Library.h"
 
 // The two buttons that are tapped in turn: a release on the side other than the one counted
 // last counts, and a side counts again on its own once 1000 ms have passed without a release on
@@ -17,7 +18,8 @@ class TaskAlternateInput {
     enum class Release { Missed, Repeated, Counted };
 
     // The buttons from their symbols, at the origin: their drawings give their place.
-    TaskAlternateInput(const std::string& leftSymbol, const std::string& rightSymbol);
+    TaskAlternateInput(const plat::Library& library, const std::string& leftSymbol,
+                       const std::string& rightSymbol);
     ~TaskAlternateInput();
 
     // An opening: no side counted, both buttons on frame 1 and shown.

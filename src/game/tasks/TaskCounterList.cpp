@@ -3,14 +3,14 @@
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
 
-TaskCounterList::TaskCounterList() {
+TaskCounterList::TaskCounterList(const plat::Library& library) : library_(library) {
     container.name = "objects_list_container";
 }
 
 TaskCounterList::~TaskCounterList() = default;
 
 void TaskCounterList::add(TaskClickRepeat_ListData record, double x, double y) {
-    std::unique_ptr<plat::Clip> clip = plat::newClip(record.nameListClass);
+    std::unique_ptr<plat::Clip> clip = library_.create(record.nameListClass);
     clip->name = "objects_list_mc";
     clip->x = x;
     clip->y = y;

@@ -6,13 +6,15 @@
 #include "game/tasks/TaskClickRepeat_ListData.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Container.h"
+#include "platform/library/Library.h"
 
 // The counter clips of a task with their records: each clip counts down the parts of its record
 // and shows frame 2 with an empty text once they are all finished. A task holds one as
 // `objects_list` and places `objects_list.container` in its display.
 class TaskCounterList {
   public:
-    TaskCounterList();
+    // Its clips are made from `library`.
+    explicit TaskCounterList(const plat::Library& library);
     ~TaskCounterList();
 
     // One counter: its record and a clip of the record's symbol at (x, y) in the counter layer.
@@ -28,4 +30,6 @@ class TaskCounterList {
 
   private:
     void show(size_t i);
+
+    const plat::Library& library_;
 };

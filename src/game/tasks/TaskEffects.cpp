@@ -3,14 +3,14 @@
 #include "game/tasks/TaskClipStepper.h"
 #include "platform/library/Library.h"
 
-TaskEffects::TaskEffects() {
+TaskEffects::TaskEffects(const plat::Library& library) : library_(library) {
     container.name = "effects_container";
 }
 
 TaskEffects::~TaskEffects() = default;
 
 plat::Clip* TaskEffects::add(const std::string& symbol, double x, double y) {
-    std::unique_ptr<plat::Clip> effect = plat::newClip(symbol);
+    std::unique_ptr<plat::Clip> effect = library_.create(symbol);
     effect->name = "effects_mc";
     effect->x = x;
     effect->y = y;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/MusicMaker.h"
+
 TaskFreshSound::TaskFreshSound(TaskHost& host, std::string sound)
     : host_(host), sound_(std::move(sound)) {}
 
@@ -16,7 +18,7 @@ Music* TaskFreshSound::play() {
             std::remove_if(live_.begin(), live_.end() - 1,
                            [](const std::unique_ptr<Music>& m) { return m->isDonePlaying; }),
             live_.end() - 1);
-    live_.push_back(std::make_unique<Music>(sound_));
+    live_.push_back(host_.sounds().make(sound_));
     live_.back()->play(false);
     return live_.back().get();
 }

@@ -1,7 +1,9 @@
 #include "game/tasks/TaskHeldSound.h"
 
+#include "game/MusicMaker.h"
+
 TaskHeldSound::TaskHeldSound(TaskHost& host, std::string sound)
-    : music(std::move(sound)), host_(host) {}
+    : music(host.sounds().device(), std::move(sound)), host_(host) {}
 
 void TaskHeldSound::play(bool isLooping) {
     if (host_.soundOn()) music.play(isLooping);

@@ -2,7 +2,8 @@
 
 #include "platform/library/Library.h"
 
-TaskInstruction::TaskInstruction(const std::string& symbol) : mc(plat::newClip(symbol)) {
+TaskInstruction::TaskInstruction(const plat::Library& library, const std::string& symbol)
+    : mc(library.create(symbol)) {
     mc->name = "instruction_mc";
 }
 

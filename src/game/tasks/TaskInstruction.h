@@ -5,6 +5,7 @@
 
 #include "platform/display/Clip.h"
 #include "platform/display/Container.h"
+#include "platform/library/Library.h"
 
 // The hint clip of a task: shown on top of the task's display at every opening and taken off
 // once the task's own count of player actions has run down. A task holds one as `instruction`.
@@ -17,7 +18,7 @@ class TaskInstruction {
         HoldFirstFrame,  // frame 1, stopped
     };
 
-    explicit TaskInstruction(const std::string& symbol);
+    TaskInstruction(const plat::Library& library, const std::string& symbol);
     ~TaskInstruction();
 
     // Puts the clip on top of what `display` holds now and arms the count. With keepIfPresent a

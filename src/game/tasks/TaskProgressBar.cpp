@@ -5,8 +5,9 @@
 
 #include "platform/library/Library.h"
 
-TaskProgressBar::TaskProgressBar(const std::string& symbol, Settings settings_)
-    : mc(plat::newClip(symbol)), settings(settings_) {
+TaskProgressBar::TaskProgressBar(const plat::Library& library, const std::string& symbol,
+                                 Settings settings_)
+    : mc(library.create(symbol)), settings(settings_) {
     mc->name = "workprogressbar_mc";
     mc->gotoAndStop(1);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/display/Clip.h"
+#include "platform/library/Library.h"
 
 // The work bar of a task: a 100-frame clip (frame n shows n percent) whose shown frame moves
 // toward a target by a fixed step per update, never past it. A task holds one as
@@ -20,7 +21,7 @@ class TaskProgressBar {
         bool hasDoneFlag = true;  // at 100 the bar is done and moves no more
     };
 
-    TaskProgressBar(const std::string& symbol, Settings settings);
+    TaskProgressBar(const plat::Library& library, const std::string& symbol, Settings settings);
     ~TaskProgressBar();
 
     // An opening: current and target 0, not done, frame 1, rising.

@@ -111,7 +111,6 @@ struct HttpClient::Shared {
     std::unordered_set<int> preparing;
     std::deque<Job> jobs;
     bool stopped = false;
-    bool workerStarted = false;
 };
 
 HttpClient::HttpClient(EventQueue& queue, CallLog* calls, HttpOptions opts)
@@ -130,11 +129,13 @@ bool HttpClient::ready() {
 HttpClient::~HttpClient() {
     cancelAll();
     {
-        // A preparation still running finishes on its own and finds the client gone.
         std::lock_guard<std::mutex> lock(shared_->mutex);
         shared_->stopped = true;
     }
     shared_->wake.notify_all();
+    // The worker never touches the network, so this waits for one preparation at most; a lookup
+    // in flight stays behind with libcurl (CURLOPT_QUICK_EXIT).
+    if (worker_.joinable()) worker_.join();
     if (multi_) lib_->multiCleanup(multiOf(multi_));
     // A load started for this client ends before the client does, never during the exit.
     CurlLibrary::finishLoading();
@@ -261,10 +262,7 @@ void HttpClient::finish(Transfer& t, int result) {
     std::lock_guard<std::mutex> lock(shared_->mutex);
     shared_->preparing.insert(id);
     shared_->jobs.push_back({id, std::move(r), std::move(done), std::move(prepare)});
-    if (!shared_->workerStarted) {
-        shared_->workerStarted = true;
-        std::thread(&Shared::work, shared_).detach();
-    }
+    if (!worker_.joinable()) worker_ = std::thread(&Shared::work, shared_);
     shared_->wake.notify_one();
 }
 

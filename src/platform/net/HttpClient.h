@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -32,7 +33,8 @@ class HttpClient {
     using Prepare = std::function<void(HttpResponse&)>;
 
     HttpClient(EventQueue& queue, CallLog* calls = nullptr, HttpOptions opts = {});
-    // Abandons everything in flight at once: no host-name lookup or preparation is waited for.
+    // Abandons everything in flight at once: no transfer or host-name lookup is waited for. A
+    // preparation under way (one at most) is, so none outlives the client.
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -75,8 +77,10 @@ class HttpClient {
     std::unordered_map<int, std::unique_ptr<Transfer>> transfers_;
     std::deque<Pending> waiting_;
     // What the worker thread and the queued completions share with the client; it outlives the
-    // client, so a late completion or a preparation still running finds it and stays silent.
+    // client, so a completion delivered late finds it and stays silent.
     std::shared_ptr<Shared> shared_;
+    // Prepares answers; started with the first answer that needs it, joined with the client.
+    std::thread worker_;
 };
 
 }  // namespace plat

@@ -3,7 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
-#include <cstdio>
+#include <utility>
 
 #include "platform/store/Database.h"
 
@@ -13,8 +13,8 @@ namespace {
 constexpr const char* kService = "analytics";
 }
 
-DesktopAnalyticsService::DesktopAnalyticsService(CallLog& calls, Database* database)
-    : calls_(calls), database_(database) {
+DesktopAnalyticsService::DesktopAnalyticsService(CallLog& calls, Database* database, ServiceLog log)
+    : calls_(calls), database_(database), log_(std::move(log)) {
     if (database_ && database_->ok() &&
         !database_->exec(std::string("CREATE TABLE IF NOT EXISTS ") + kTable +
                          "(view TEXT NOT NULL, at INTEGER NOT NULL)"))
@@ -41,7 +41,7 @@ void DesktopAnalyticsService::startVisit(int tracker) {
 
 void DesktopAnalyticsService::sendView(int tracker, const std::string& name) {
     calls_.record(kService, "sendView", {tracker, name});
-    std::fprintf(stderr, "[analytics] view %s\n", name.c_str());
+    if (log_) log_("[analytics] view " + name);
     // A view is sent and forgotten: a database that fails here loses the view, nothing more.
     if (!database_ || !database_->ok()) return;
     auto at = std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -4,16 +4,17 @@
 
 #include "platform/CallLog.h"
 #include "platform/services/AnalyticsService.h"
+#include "platform/services/ServiceLog.h"
 
 namespace plat {
 
 class Database;
 
 // Keeps every view in the database's desktop_analytics table (when a database is given) and
-// writes it to standard error, so a desktop run shows what a device would have reported.
+// writes it to the log, so a desktop run shows what a device would have reported.
 class DesktopAnalyticsService : public AnalyticsService {
   public:
-    DesktopAnalyticsService(CallLog& calls, Database* database);
+    DesktopAnalyticsService(CallLog& calls, Database* database, ServiceLog log = {});
 
     void setDebug(bool debug) override;
     void setDispatchInterval(int seconds) override;
@@ -26,6 +27,7 @@ class DesktopAnalyticsService : public AnalyticsService {
   private:
     CallLog& calls_;
     Database* database_;
+    ServiceLog log_;
     std::map<std::string, int> trackers_;
 };
 

@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstdio>
-
 namespace plat {
 
 namespace {
@@ -33,8 +31,8 @@ void DesktopDeviceInfoService::readProperties() {
         Properties p{{"platform", SDL_GetPlatform()},
                      {"cpuCount", std::to_string(SDL_GetCPUCount())},
                      {"systemRamMb", std::to_string(SDL_GetSystemRAM())}};
-        if (debug_)
-            for (auto& [k, v] : p) std::fprintf(stderr, "[device] %s: %s\n", k.c_str(), v.c_str());
+        if (debug_ && log_)
+            for (auto& [k, v] : p) log_("[device] " + k + ": " + v);
         read_.call(p);
     });
 }

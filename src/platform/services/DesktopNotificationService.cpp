@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <utility>
 
 #include "platform/store/Database.h"
 
@@ -12,8 +13,9 @@ namespace {
 constexpr const char* kService = "notification";
 }
 
-DesktopNotificationService::DesktopNotificationService(CallLog& calls, Database* database)
-    : calls_(calls), database_(database) {
+DesktopNotificationService::DesktopNotificationService(CallLog& calls, Database* database,
+                                                       ServiceLog log)
+    : calls_(calls), database_(database), log_(std::move(log)) {
     if (database_ && database_->ok() &&
         !database_->exec(std::string("CREATE TABLE IF NOT EXISTS ") + kTable +
                          "(id INTEGER PRIMARY KEY, title TEXT NOT NULL, body TEXT NOT NULL, "
@@ -23,7 +25,7 @@ DesktopNotificationService::DesktopNotificationService(CallLog& calls, Database*
 
 void DesktopNotificationService::cancelAll() {
     calls_.record(kService, "cancelAll");
-    std::fprintf(stderr, "[reminders] cancel all\n");
+    if (log_) log_("[reminders] cancel all");
     if (database_ && database_->ok())
         database_->write(
             [](Database& db) { return db.exec(std::string("DELETE FROM ") + kTable); });
@@ -31,8 +33,12 @@ void DesktopNotificationService::cancelAll() {
 
 void DesktopNotificationService::schedule(const Notification& n) {
     calls_.record(kService, "schedule", nlohmann::json::array({n.toJson()}));
-    std::fprintf(stderr, "[reminders] #%d in %.0f s (repeat %d): %s / %s\n", n.id, n.delaySeconds,
-                 n.repeatInterval, n.title.c_str(), n.body.c_str());
+    if (log_) {
+        char head[96];
+        std::snprintf(head, sizeof head, "[reminders] #%d in %.0f s (repeat %d): ", n.id,
+                      n.delaySeconds, n.repeatInterval);
+        log_(head + n.title + " / " + n.body);
+    }
     if (!database_ || !database_->ok()) return;
     // A later schedule under the same id replaces the earlier one, as on a device. Written
     // beside the game, like every save.

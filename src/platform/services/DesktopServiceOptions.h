@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/services/DesktopLinkService.h"
+#include "platform/services/ServiceLog.h"
 
 namespace plat {
 
@@ -13,6 +14,8 @@ struct DesktopServiceOptions {
     std::vector<std::string> installedApps;
     // How links start their handler; empty: xdg-open through posix_spawnp.
     DesktopLinkService::Spawner spawnLink;
+    // Where analytics views, reminder schedules and device answers are written.
+    ServiceLog log;
 };
 
 }  // namespace plat

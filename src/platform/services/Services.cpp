@@ -24,9 +24,9 @@ Services Services::desktop(EventQueue& events, CallLog& calls, Database* databas
     Services s;
     s.advert = std::make_unique<DesktopAdvertService>(calls);
     s.secondAdvert = std::make_unique<DesktopSecondAdvertService>(calls);
-    s.analytics = std::make_unique<DesktopAnalyticsService>(calls, database);
-    s.deviceInfo = std::make_unique<DesktopDeviceInfoService>(events, calls);
-    s.notifications = std::make_unique<DesktopNotificationService>(calls, database);
+    s.analytics = std::make_unique<DesktopAnalyticsService>(calls, database, options.log);
+    s.deviceInfo = std::make_unique<DesktopDeviceInfoService>(events, calls, options.log);
+    s.notifications = std::make_unique<DesktopNotificationService>(calls, database, options.log);
     s.appLookup = std::make_unique<DesktopAppLookupService>(calls, options.installedApps);
     s.links = std::make_unique<DesktopLinkService>(calls, options.spawnLink);
     s.alert = std::make_unique<DesktopAlertService>(events, calls);

@@ -84,7 +84,7 @@ TEST(LogTrim, DropsExactlyWhenTheWholeTextStandsTallerThanTheLimit) {
 
 TEST(MusicStates, StopOnAPausedSoundKeepsItPausedAndResumeContinuesIt) {
     app::Runtime rt{app::RuntimeConfig{}};
-    Music m("bgm");
+    Music m(Main::platform().audio, "bgm");
     m.play(true);
     rt.ticks(10);
     m.pause();

@@ -22,7 +22,7 @@ class MusicTest : public ::testing::Test {
 };
 
 TEST_F(MusicTest, APlayWhilePlayingIsDropped) {
-    Music click("sfx_click");
+    Music click(Main::platform().audio, "sfx_click");
     started();
     click.play();
     click.play();
@@ -34,7 +34,7 @@ TEST_F(MusicTest, APlayWhilePlayingIsDropped) {
 }
 
 TEST_F(MusicTest, VolumeIsKeptOnlyWhenSetWhileLive) {
-    Music m("sfx_done");
+    Music m(Main::platform().audio, "sfx_done");
     m.setVolume(0.5);
     EXPECT_FALSE(m.soundTransform.has_value());
     m.play();
@@ -43,7 +43,7 @@ TEST_F(MusicTest, VolumeIsKeptOnlyWhenSetWhileLive) {
 }
 
 TEST_F(MusicTest, PauseResumeAndRestart) {
-    Music m("bgm");
+    Music m(Main::platform().audio, "bgm");
     m.play(true);
     rt.ticks(10);
     m.pause();
@@ -64,7 +64,7 @@ TEST_F(MusicTest, PauseResumeAndRestart) {
 }
 
 TEST_F(MusicTest, ALoopingSoundStartsAgainAtItsEnd) {
-    Music m("sfx_click");
+    Music m(Main::platform().audio, "sfx_click");
     m.play(true);
     started();
     rt.ticks(ticksOf("sfx_click"));
@@ -92,8 +92,8 @@ TEST_F(MusicTest, TheDumpListsLiveVoicesInPlayOrderAndAResumeKeepsItsPlace) {
         return out;
     };
     using V = std::vector<std::string>;
-    Music music("bgm");
-    auto done = std::make_unique<Music>("sfx_done");
+    Music music(Main::platform().audio, "bgm");
+    auto done = std::make_unique<Music>(Main::platform().audio, "sfx_done");
     music.play(true);
     rt.ticks(3);
     done->play();
@@ -112,11 +112,19 @@ TEST_F(MusicTest, TheDumpListsLiveVoicesInPlayOrderAndAResumeKeepsItsPlace) {
     EXPECT_EQ(sounds(), V{});
 }
 
+TEST_F(MusicTest, PlaysOnlyOnTheDeviceItWasGiven) {
+    Music m(nullptr, "sfx_click");
+    started();
+    m.play();
+    EXPECT_TRUE(m.isDonePlaying);
+    EXPECT_TRUE(started().empty());
+}
+
 TEST(MusicWithoutAudio, DoesNothing) {
     app::RuntimeConfig cfg;
     cfg.mute = true;
     app::Runtime rt(cfg);
-    Music m("bgm");
+    Music m(Main::platform().audio, "bgm");
     m.play(true);
     m.pause();
     m.resume();

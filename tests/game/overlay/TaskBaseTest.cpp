@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../tasks/TaskWorld.h"
 #include "app/Runtime.h"
 #include "game/CollisionCheck/CollisionCheck_Rectangle.h"
 #include "game/Main.h"
@@ -43,23 +44,24 @@ bool cleared() {
 
 class Task : public ::testing::Test {
   protected:
-    void SetUp() override {
-        rt.tick();
-        Main::game->state_ui->onEnter();
-    }
+    void SetUp() override { Main::game->state_ui->onEnter(); }
     app::Runtime rt{app::RuntimeConfig{}};
     plat::Container area;
-    TaskHostGame host{&area, [] {}};
+    TaskHostGame::Parts parts = afterFirstTick(rt);
+    TaskHostGame host{&area, [] {}, parts};
 };
 
 TEST_F(Task, FinishesInContractOrderAndMayBeClosedInsideTheCallback) {
     TapTask* self = nullptr;
     std::vector<std::string> seen;
-    TaskHostGame host(&area, [&] {
-        seen.push_back(std::string("callback done=") + (self->task_isDone ? "1" : "0") +
-                       " mark=" + (cleared() ? "1" : "0"));
-        self->onExit();  // the last task of a board is closed by its host right here
-    });
+    TaskHostGame host(
+        &area,
+        [&] {
+            seen.push_back(std::string("callback done=") + (self->task_isDone ? "1" : "0") +
+                           " mark=" + (cleared() ? "1" : "0"));
+            self->onExit();  // the last task of a board is closed by its host right here
+        },
+        parts);
     TapTask task(host);
     self = &task;
     task.onEnter();

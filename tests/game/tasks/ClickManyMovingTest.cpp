@@ -71,7 +71,7 @@ class ClickManyMoving : public TaskWorld {
         return a.contains("counter") ? a["counter"][k].get<int>() : 0;
     }
 
-    ScriptedHost scripted{&area, [this] { onDone(); }};
+    ScriptedHost scripted{&area, [this] { onDone(); }, parts};
 };
 
 TEST_F(ClickManyMoving, LaunchesFollowTheDrawsInDirectionLaneSpeedOrder) {

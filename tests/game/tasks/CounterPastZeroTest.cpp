@@ -11,7 +11,7 @@ using CounterList = TaskWorld;
 // A counter reduced past 0 is no longer done (no floor), but nothing sends its clip back to the
 // counting frame: only the done frame is ever chosen when a part finishes.
 TEST_F(CounterList, ACounterReducedPastZeroKeepsItsDoneFrameAndShowsTheCount) {
-    TaskCounterList counters;
+    TaskCounterList counters(host.library());
     counters.add(TaskClickRepeat_ListData("cs_ingame_task_clickrepeat_object0_list", {0, 1}, 1), 0,
                  0);
     counters.reset();

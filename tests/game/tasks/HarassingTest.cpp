@@ -44,7 +44,7 @@ class PopUpKids : public TaskWorld {
     static void updates(Kids& t, int n) {
         for (int i = 0; i < n; ++i) t.update();
     }
-    ScriptedHost scripted{&area, [this] { onDone(); }};
+    ScriptedHost scripted{&area, [this] { onDone(); }, parts};
 };
 
 TEST_F(PopUpKids, SpellsComeFromTheSeededDrawsInTheirOrder) {

@@ -62,7 +62,7 @@ TEST(TaskProgressBarMath, TargetsAndStepsNeverPassTheirTarget) {
 }
 
 TEST_F(Idioms, ProgressBarStepsTwoFramesTowardItsTargetAndIsDoneAt100) {
-    TaskProgressBar bar("ingame_task_progressbar", {.step = 2, .clamp = true});
+    TaskProgressBar bar(host.library(), "ingame_task_progressbar", {.step = 2, .clamp = true});
     ASSERT_EQ(bar.mc->totalFrames(), 100);
     bar.reset();
     bar.update();
@@ -92,7 +92,7 @@ TEST_F(Idioms, InstructionGoesAfterItsCountAndComesBackOnTopAtTheNextEntry) {
     plat::Container display;
     plat::Container below, later;
     display.addChild(&below);
-    TaskInstruction hint("cs_ingame_task_clickrepeat_instruction");
+    TaskInstruction hint(host.library(), "cs_ingame_task_clickrepeat_instruction");
     hint.enter(display, 3);
     EXPECT_EQ(display.getChildIndex(hint.mc.get()), 1);
     display.addChild(&later);  // what a task adds later stands above it
@@ -119,7 +119,7 @@ TEST_F(Idioms, InstructionGoesAfterItsCountAndComesBackOnTopAtTheNextEntry) {
 }
 
 TEST_F(Idioms, EffectsStepOncePerUpdateAndGoInTheUpdateThatShowsTheirLastFrame) {
-    TaskEffects fx;
+    TaskEffects fx(host.library());
     const int frames = plat::newClip("cs_ingame_task_clickrepeat_effect")->totalFrames();
     ASSERT_GT(frames, 2);
     fx.add("cs_ingame_task_clickrepeat_effect", 10, 20);
@@ -147,7 +147,7 @@ TEST_F(Idioms, EffectsStepOncePerUpdateAndGoInTheUpdateThatShowsTheirLastFrame) 
 }
 
 TEST_F(Idioms, APartInTwoCountersLowersBothAndADoneCounterShowsFrameTwoEmpty) {
-    TaskCounterList counters;
+    TaskCounterList counters(host.library());
     const std::string sym = "cs_ingame_task_clickrepeat_object0_list";
     counters.add(TaskClickRepeat_ListData(sym, {0, 1}, 2), 5, 6);
     counters.add(TaskClickRepeat_ListData(sym, {1, 2}, 2), 0, 0);

@@ -31,7 +31,7 @@ inline plat::Point centre(const plat::DisplayObject& o) {
 
 class Steer : public TaskWorld {
   protected:
-    ScriptedHost scripted{&area, [this] { onDone(); }};
+    ScriptedHost scripted{&area, [this] { onDone(); }, parts};
     template <typename T>
     static void release(T& t, const plat::DisplayObject& button) {
         const plat::Point c = centre(button);

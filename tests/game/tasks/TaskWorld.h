@@ -14,12 +14,18 @@
 #include "game/TaskHostGame.h"
 #include "platform/display/Stage.h"
 
+// The launch's first tick, which registers the game's screens, then what the game lends a task
+// host: the overlay among them, so no host is made before that tick.
+inline TaskHostGame::Parts afterFirstTick(app::Runtime& rt) {
+    rt.tick();
+    return Main::game->taskHostParts();
+}
+
 // A launched game with the overlay entered, as an in-game state leaves it, and a task area on
 // the stage at the design origin, so tasks can be driven directly.
 class TaskWorld : public ::testing::Test {
   protected:
     void SetUp() override {
-        rt.tick();
         Main::game->state_ui->onEnter();
         rt.stage().addChild(&area);
         sounds();
@@ -40,5 +46,6 @@ class TaskWorld : public ::testing::Test {
     plat::Container area;
     // What a task reports to: the area above, and onDone as the board's banking.
     std::function<void()> onDone = [] {};
-    TaskHostGame host{&area, [this] { onDone(); }};
+    TaskHostGame::Parts parts = afterFirstTick(rt);
+    TaskHostGame host{&area, [this] { onDone(); }, parts};
 };

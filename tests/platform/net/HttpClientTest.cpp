@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -326,4 +328,39 @@ TEST_F(HttpClientTest, PreparationRunsBesideTheCallerAndCancelSilencesIt) {
     queue.deliver();
     EXPECT_EQ(prepared, "ok and prepared");
     EXPECT_NE(preparedOn, caller);
+}
+
+TEST_F(HttpClientTest, APreparationUnderWayEndsBeforeItsClientDoes) {
+    std::atomic<bool> started{false}, mayEnd{false}, ended{false};
+    auto client = std::make_unique<HttpClient>(queue);
+    client->get(
+        server.url("/ok"), HttpKind::Text,
+        [](const HttpResponse&) { ADD_FAILURE() << "delivered after its client went"; },
+        [&](HttpResponse&) {
+            started = true;
+            while (!mayEnd) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ended = true;
+        });
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!started && std::chrono::steady_clock::now() < deadline) {
+        client->poll();
+        client->wait(20);
+    }
+    ASSERT_TRUE(started);
+    std::atomic<bool> gone{false};
+    bool endedBeforeGone = false;
+    std::thread destroying([&] {
+        client.reset();
+        endedBeforeGone = ended;
+        gone = true;
+    });
+    // A client that left its worker behind is gone at once; the preparation is held until then,
+    // or for a moment when the client waits for it.
+    deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    while (!gone && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    mayEnd = true;
+    destroying.join();
+    EXPECT_TRUE(endedBeforeGone);
+    queue.deliver();
 }

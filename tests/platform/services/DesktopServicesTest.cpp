@@ -169,16 +169,19 @@ std::vector<std::vector<std::string>> rows(plat::Database& db, const std::string
 TEST(DesktopPersistence, ViewsAndRemindersAreKeptInTheDatabase) {
     TempDir dir;
     std::string path = (dir.path / "game.db").string();
+    // What they did goes to the game's log, not to standard error.
+    std::vector<std::string> logged;
+    auto keep = [&logged](const std::string& line) { logged.push_back(line); };
     {
         plat::Database db(path);
         ASSERT_TRUE(db.ok());
         plat::CallLog calls;
-        plat::DesktopAnalyticsService analytics(calls, &db);
+        plat::DesktopAnalyticsService analytics(calls, &db, keep);
         int t = analytics.tracker("UA-1");
         analytics.sendView(t, "Tarrowby_Preloader");
         analytics.sendView(t, "Tarrowby_Map");
 
-        plat::DesktopNotificationService reminders(calls, &db);
+        plat::DesktopNotificationService reminders(calls, &db, keep);
         reminders.schedule({1, "Old", "old body", 10, 4, true, true, "flag", 0});
         reminders.schedule({2, "Old", "old body", 20, 4, true, true, "flag", 0});
         reminders.cancelAll();
@@ -197,6 +200,10 @@ TEST(DesktopPersistence, ViewsAndRemindersAreKeptInTheDatabase) {
              "FROM desktop_reminders ORDER BY id"),
         (std::vector<std::vector<std::string>>{{"1", "Tarrowby", "first", "95384", "4"},
                                                {"7", "Tarrowby", "seventh again", "613785", "4"}}));
+    ASSERT_EQ(logged.size(), 8u);
+    EXPECT_EQ(logged[1], "[analytics] view Tarrowby_Map");
+    EXPECT_EQ(logged[4], "[reminders] cancel all");
+    EXPECT_EQ(logged[7], "[reminders] #7 in 613785 s (repeat 4): Tarrowby / seventh again");
 }
 
 }  // namespace
