@@ -1,8 +1,10 @@
 # `make run` sets up, builds the game alone and starts it; `make test` sets up, builds and runs
 # every test, then the tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
-# `make install PREFIX=...` installs the game (default /usr/local).
+# `make install PREFIX=...` installs the game (default /usr/local). `make tsan` builds the game and
+# its tests under ThreadSanitizer and runs them (apart from `make test`: it takes a while).
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+TSAN_BUILD ?= build-tsan
 JOBS       ?= $(shell nproc)
 ARGS       ?=
 PREFIX     ?= /usr/local
@@ -11,7 +13,8 @@ PREFIX     ?= /usr/local
 WERROR     ?=
 WERROR_FLAG = $(if $(WERROR),-DTARROWBY_WERROR=$(WERROR))
 
-.PHONY: all setup configure build run install test test-fast asan bench format format-check clean
+.PHONY: all setup configure build run install test test-fast asan tsan bench format format-check \
+        clean
 
 all: build
 
@@ -43,8 +46,15 @@ asan: setup
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS)
 
+# The suppressions (cmake/tsan.supp) reach every test and the game the scenarios start.
+tsan: setup
+	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARROWBY_TSAN=ON \
+	  -DTARROWBY_BENCH=OFF $(WERROR_FLAG)
+	cmake --build $(TSAN_BUILD) -j$(JOBS)
+	ctest --test-dir $(TSAN_BUILD) --output-on-failure -j$(JOBS)
+
 test: format-check test-fast asan
-test test-fast asan: WERROR = ON
+test test-fast asan tsan: WERROR = ON
 
 bench: build
 	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b; done
@@ -59,4 +69,4 @@ format-check: setup
 	$(SOURCES) | xargs clang-format --dry-run --Werror
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD)
