@@ -44,8 +44,8 @@ bool inside(const player::Seen& a, const player::Seen& b) {
 // holder is told apart by the holder.
 std::vector<player::Seen> overlays(player::Driver& d, const Row& row) {
     std::vector<player::Seen> out;
-    const auto holders = row.holder.empty() ? std::vector<player::Seen>{}
-                                            : seen(d, {row.holder, ""});
+    const auto holders =
+        row.holder.empty() ? std::vector<player::Seen>{} : seen(d, {row.holder, ""});
     for (const player::Seen& o : seen(d, {row.overlay, ""})) {
         bool held = row.holder.empty();
         for (const player::Seen& h : holders) held = held || inside(o, h);
@@ -57,12 +57,18 @@ std::vector<player::Seen> overlays(player::Driver& d, const Row& row) {
 const std::vector<int> kWidths = {640, 540};
 
 TEST(Layout, OverlaysLeaveTheWordsAndButtonsUnderThemInSight) {
-    const std::vector<Target> kissUi = {{"texttime", ""}, {"button_sound", ""}, {"button_pause", ""}};
-    const std::vector<Target> notice = {{"textyourscoreis", ""}, {"stars", ""},
-                                        {"buttonHome", ""},      {"buttonReplay", ""},
-                                        {"body", ""},            {"ratingwindow_14star", ""},
-                                        {"ratingwindow_5star", ""}, {"unlock_buttonCancel", ""},
-                                        {"unlock_buttonUnlock", ""}, {"textpage1", ""},
+    const std::vector<Target> kissUi = {
+        {"texttime", ""}, {"button_sound", ""}, {"button_pause", ""}};
+    const std::vector<Target> notice = {{"textyourscoreis", ""},
+                                        {"stars", ""},
+                                        {"buttonHome", ""},
+                                        {"buttonReplay", ""},
+                                        {"body", ""},
+                                        {"ratingwindow_14star", ""},
+                                        {"ratingwindow_5star", ""},
+                                        {"unlock_buttonCancel", ""},
+                                        {"unlock_buttonUnlock", ""},
+                                        {"textpage1", ""},
                                         {"textpage2", ""}};
     const std::vector<Row> rows = {
         {"kiss_stage0", "warning_board", kissUi, "ui_warning"},
@@ -70,22 +76,28 @@ TEST(Layout, OverlaysLeaveTheWordsAndButtonsUnderThemInSight) {
         {"kiss_stage2", "warning_board", kissUi, "ui_warning"},
         {"kiss_stage3", "warning_board", kissUi, "ui_warning"},
         {"kiss_stage4", "warning_board", kissUi, "ui_warning"},
-        {"cs_warning", "warning_board",
+        {"cs_warning",
+         "warning_board",
          {{"textscore", ""}, {"texttime", ""}, {"button_sound", ""}, {"button_pause", ""}},
          "supervisorwarning"},
-        {"vday2015_matchaction", "bubble",
+        {"vday2015_matchaction",
+         "bubble",
          {{"vday2015_ingame_task_matchaction_tool0", ""},
           {"vday2015_ingame_task_matchaction_tool1", ""},
           {"vday2015_ingame_task_matchaction_tool2", ""}}},
-        {"cinema2_matchaction", "bubble",
+        {"cinema2_matchaction",
+         "bubble",
          {{"cinema2_ingame_task_matchaction_tool0", ""},
           {"cinema2_ingame_task_matchaction_tool1", ""},
           {"cinema2_ingame_task_matchaction_tool2", ""}}},
-        {"cinema2_clickhold", "ingame_task_instruction_hand",
+        {"cinema2_clickhold",
+         "ingame_task_instruction_hand",
          {{"label", "Hold hands - not when Lev looks!"}}},
-        {"ice_clickhold", "ingame_task_instruction_hand",
+        {"ice_clickhold",
+         "ingame_task_instruction_hand",
          {{"label", "Hold hands - let go when he turns!"}}},
-        {"vday2014_clickrepeatbar", "ingame_task_instruction_hand",
+        {"vday2014_clickrepeatbar",
+         "ingame_task_instruction_hand",
          {{"label", "Tap the heart to pump it full!"}}},
         {"map_rating", "objectInside", notice},
         {"map_unlock", "objectInside", notice},
@@ -112,8 +124,8 @@ TEST(Layout, OverlaysLeaveTheWordsAndButtonsUnderThemInSight) {
                     for (const player::Seen& o : over)
                         EXPECT_FALSE(overlaps(o, k))
                             << row.overlay << " [" << o.bx << ", " << o.by << ", " << o.bw << " x "
-                            << o.bh << "] covers " << k.name << " [" << k.bx << ", " << k.by
-                            << ", " << k.bw << " x " << k.bh << "]";
+                            << o.bh << "] covers " << k.name << " [" << k.bx << ", " << k.by << ", "
+                            << k.bw << " x " << k.bh << "]";
                 }
             EXPECT_GT(kept, 0) << "nothing under " << row.overlay << " was found";
         }

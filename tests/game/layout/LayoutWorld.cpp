@@ -86,9 +86,8 @@ void lostOnTime(app::Runtime& rt, int slot) {
 void lostCaught(app::Runtime& rt, int slot) {
     board(rt, slot);
     office().caughtWhileWorking();
-    for (int n = 0; n < 400 && Main::game->state_ingame->state_gameover->state !=
-                                   StateBase::STATE_ACTIVE;
-         ++n)
+    for (int n = 0;
+         n < 400 && Main::game->state_ingame->state_gameover->state != StateBase::STATE_ACTIVE; ++n)
         rt.tick();
     rt.ticks(5);
 }
@@ -212,12 +211,11 @@ const std::vector<Screen>& screens() {
         s.push_back({"vday2014_clickrepeatbar", [](app::Runtime& rt) { task(rt, 3, 2); }});
         s.push_back({"ice_clickhold", [](app::Runtime& rt) { task(rt, 2, 4, 10); }});
         for (int turn = 0; turn < 4; ++turn)
-            s.push_back({"ice_clickhold_turn" + std::to_string(turn), [turn](app::Runtime& rt) {
-                             task(rt, 2, 4, 60 + 25 * turn);
-                         }});
+            s.push_back({"ice_clickhold_turn" + std::to_string(turn),
+                         [turn](app::Runtime& rt) { task(rt, 2, 4, 60 + 25 * turn); }});
         for (int k = 0; k < 5; ++k)
-            s.push_back({"kiss_stage" + std::to_string(k),
-                         [k](app::Runtime& rt) { stageWarned(rt, k); }});
+            s.push_back(
+                {"kiss_stage" + std::to_string(k), [k](app::Runtime& rt) { stageWarned(rt, k); }});
         s.push_back({"kiss_lost_time", [](app::Runtime& rt) { kissLost(rt, true); }});
         s.push_back({"kiss_lost_caught", [](app::Runtime& rt) { kissLost(rt, false); }});
         s.push_back({"kiss_won", kissWon});
