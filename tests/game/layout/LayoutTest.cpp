@@ -54,7 +54,19 @@ std::vector<player::Seen> overlays(player::Driver& d, const Row& row) {
     return out;
 }
 
-const std::vector<int> kWidths = {640, 540};
+// Reaches the screen at each supported aspect and hands what it shows to check.
+template <class Check>
+void atEveryWidth(const std::string& screen, Check check) {
+    for (int width : {640, 540}) {
+        SCOPED_TRACE(screen + " at " + std::to_string(width));
+        app::RuntimeConfig c;
+        c.width = width;
+        app::Runtime rt{c};
+        layout::screen(screen).reach(rt);
+        player::RuntimeDriver d{rt};
+        check(d);
+    }
+}
 
 TEST(Layout, OverlaysLeaveTheWordsAndButtonsUnderThemInSight) {
     const std::vector<Target> kissUi = {
@@ -104,18 +116,12 @@ TEST(Layout, OverlaysLeaveTheWordsAndButtonsUnderThemInSight) {
         {"ending", "objectInside", notice},
         {"cs_lost_time", "objectInside", notice},
     };
-    for (int width : kWidths)
-        for (const Row& row : rows) {
-            SCOPED_TRACE(row.screen + " at " + std::to_string(width));
-            app::RuntimeConfig c;
-            c.width = width;
-            app::Runtime rt{c};
-            layout::screen(row.screen).reach(rt);
-            player::RuntimeDriver d{rt};
+    for (const Row& row : rows)
+        atEveryWidth(row.screen, [&](player::Driver& d) {
             const auto over = overlays(d, row);
             if (over.empty()) {
                 ADD_FAILURE() << row.overlay << " is not showing";
-                continue;
+                return;
             }
             int kept = 0;
             for (const Target& t : row.kept)
@@ -128,7 +134,7 @@ TEST(Layout, OverlaysLeaveTheWordsAndButtonsUnderThemInSight) {
                             << k.bw << " x " << k.bh << "]";
                 }
             EXPECT_GT(kept, 0) << "nothing under " << row.overlay << " was found";
-        }
+        });
 }
 
 TEST(Layout, FrontEndPanelsLieInsideTheScreen) {
@@ -141,14 +147,8 @@ TEST(Layout, FrontEndPanelsLieInsideTheScreen) {
         {"map_rating", {"ratingwindow_bg"}},
         {"map_unlock", {"card", "unlock_buttonCancel", "unlock_buttonUnlock"}},
     };
-    for (int width : kWidths)
-        for (const auto& row : rows) {
-            SCOPED_TRACE(row.screen + " at " + std::to_string(width));
-            app::RuntimeConfig c;
-            c.width = width;
-            app::Runtime rt{c};
-            layout::screen(row.screen).reach(rt);
-            player::RuntimeDriver d{rt};
+    for (const auto& row : rows)
+        atEveryWidth(row.screen, [&](player::Driver& d) {
             // The design width always shows whole; taller screens show more above and below.
             const double h = TarrowbyAndroid_Data::SCREEN_HEIGHTPLUS;
             for (const std::string& name : row.panels) {
@@ -171,7 +171,7 @@ TEST(Layout, FrontEndPanelsLieInsideTheScreen) {
                     EXPECT_LE(s.bx + s.bw, card.bx + card.bw - kRim) << b;
                 }
             }
-        }
+        });
 }
 
 }  // namespace
