@@ -6,10 +6,11 @@ class TarrowbyAndroid_Kissing_StateTrophy;
 class TarrowbyAndroid_Kissing_StateMap;
 
 // The kissing bonus game: the office wrapper's six screens plus its trophy room and stage map,
-// opening on the trophy room when the map's trophy entry chose it, its own music at full volume.
+// opening on the trophy room when the map's trophy entry chose it; it shares the Candy Store music,
+// at full volume.
 class TarrowbyAndroid_Kissing_MiniGame : public MiniGameBase {
   public:
-    static constexpr const char* MUSIC = "kiss_bgm";
+    static constexpr const char* MUSIC = "cs_bgm";
     // The kissing game the game object holds now; nullptr when another mini-game is current.
     static TarrowbyAndroid_Kissing_MiniGame* current();
 

@@ -6,6 +6,7 @@
 #include "game/Screens.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_MiniGame.h"
+#include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateIngame.h"
 #include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_StateMap.h"
 #include "platform/display/TextField.h"
 
@@ -29,6 +30,13 @@ void TarrowbyAndroid_Kissing_StateResult::onEnter() {
     stars->gotoAndStop(table().isCongratulations ? stars_frameForLives(Data::ingame_taskdonetotal)
                                                  : 1);
     buttonSound->gotoAndStop(Data::sound_isPlaying ? 1 : 2);
+    if (!table().isCongratulations) {
+        // A stage lost on time has no time left; one lost on the third catch still has some.
+        TarrowbyAndroid_Kissing_MiniGame* m = TarrowbyAndroid_Kissing_MiniGame::current();
+        auto* play =
+            m ? dynamic_cast<TarrowbyAndroid_Kissing_StateIngame*>(m->state_ingame) : nullptr;
+        showLossReason(play && play->stage_timer > 0);
+    }
     Data::goolgeAnalytics_track(table().viewName);
     ads_fill();
     Data::interstatialAds_call();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/Assets.h"
 #include "game/Main.h"
 #include "game/MiniGameBase.h"
 #include "game/ScreenClip.h"
@@ -10,6 +11,7 @@
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateEnding.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMap.h"
+#include "game/office/TarrowbyAndroid_OfficeIngame.h"
 #include "platform/Platform.h"
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
@@ -83,6 +85,12 @@ void TarrowbyAndroid_OfficeResult::onEnter() {
     stars->gotoAndStop(frame);
     const int s = frame - 1;
     buttonSound->gotoAndStop(Data::sound_isPlaying ? 1 : 2);
+    if (!table_.isCongratulations) {
+        // Time up leaves the countdown at 0; a catch stops it with time to spare.
+        MiniGameBase* m = minigame();
+        auto* play = m ? dynamic_cast<TarrowbyAndroid_OfficeIngame*>(m->state_ingame) : nullptr;
+        showLossReason(play && play->ingame_timecounter > 0);
+    }
 
     // Even a lost game opens the next entry once it earned a star.
     const int next = table_.slotOpened;
@@ -103,6 +111,10 @@ void TarrowbyAndroid_OfficeResult::onEnter() {
     Data::goolgeAnalytics_track(table_.viewName);
     ads_fill();
     Data::interstatialAds_call();
+}
+
+void TarrowbyAndroid_OfficeResult::showLossReason(bool caught) {
+    Assets::childClip(*bg, "reason").gotoAndStop(caught ? 2 : 1);
 }
 
 StateBase* TarrowbyAndroid_OfficeResult::homeScreen() const {

@@ -63,6 +63,10 @@ class TarrowbyAndroid_OfficeResult : public StateBase {
     // Places the next three pictures of the shared rotation; nothing while the list is empty.
     void ads_fill();
 
+  protected:
+    // A game-over background says how the game was lost: time up, or caught.
+    void showLossReason(bool caught);
+
   private:
     // The mini-game this screen belongs to, as the game object holds it now.
     static MiniGameBase* minigame();
