@@ -73,7 +73,7 @@ void task(app::Runtime& rt, int slot, int index, int ticks = 10) {
 }
 
 // Plays on until the watcher stands in the given phase (or a limit passes).
-void untilWatcher(app::Runtime& rt, int phase) {
+void untilWatcher(app::Runtime& rt, TarrowbyAndroid_OfficeWatcher::Phase phase) {
     for (int n = 0; n < 1500 && office().watcher.supervisor_state != phase; ++n) rt.tick();
 }
 
@@ -115,7 +115,7 @@ void stage(app::Runtime& rt, int k) {
     tapNamed(rt, "buttonStart");
     rt.ticks(5);
     tapNamed(rt, "hit" + std::to_string(k));
-    for (int n = 0; n < 300 && kissing().ingame_state == Kissing::PHASE_COUNTDOWN; ++n) rt.tick();
+    for (int n = 0; n < 300 && kissing().ingame_state == Kissing::Phase::Countdown; ++n) rt.tick();
     rt.ticks(10);
 }
 
@@ -134,7 +134,7 @@ void kissLost(app::Runtime& rt, bool onTime) {
         return;
     }
     for (int n = 0; n < 4000 && kissing().state == StateBase::STATE_ACTIVE; ++n) {
-        if (kissing().ingame_state == Kissing::PHASE_PLAY) rt.down(320, 600);
+        if (kissing().ingame_state == Kissing::Phase::Play) rt.down(320, 600);
         rt.tick();
     }
     rt.up(320, 600);
@@ -194,7 +194,7 @@ const std::vector<Screen>& screens() {
             s.push_back({g + "_title", [k](app::Runtime& rt) { title(rt, k); }});
             s.push_back({g + "_warning", [k](app::Runtime& rt) {
                              board(rt, k);
-                             untilWatcher(rt, 2);
+                             untilWatcher(rt, TarrowbyAndroid_OfficeWatcher::Phase::Watching);
                              rt.ticks(8);
                          }});
             s.push_back({g + "_lost_time", [k](app::Runtime& rt) {
