@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "../tests/game/layout/LayoutWorld.h"
 #include "../tests/game/office/OfficeWorld.h"
 #include "game/TarrowbyAndroid_CandyStore/TarrowbyAndroid_CS_Tables.h"
 #include "game/TarrowbyAndroid_Cinema2/TarrowbyAndroid_Cinema2_Tables.h"
@@ -149,6 +150,18 @@ void taskScreens(Shots& shots) {
 
 }  // namespace
 
+// Every screen of the layout checks' table, at both supported aspects.
+void layoutScreens(const fs::path& dir) {
+    for (int width : {640, 540})
+        for (const auto& screen : layout::screens()) {
+            app::RuntimeConfig c;
+            c.width = width;
+            app::Runtime rt{c};
+            screen.reach(rt);
+            Shots(dir).take(rt, screen.name + "_" + std::to_string(width));
+        }
+}
+
 int main(int argc, char** argv) {
     if (argc != 2 || std::string(argv[1]).empty() || argv[1][0] == '-') {
         std::cerr << "usage: tarrowby_screenshots OUTDIR\n";
@@ -161,6 +174,7 @@ int main(int argc, char** argv) {
         officeScreens(shots);
         boardScreens(shots);
         taskScreens(shots);
+        layoutScreens(dir);
     } catch (const std::exception& e) {
         std::cerr << "tarrowby_screenshots: " << e.what() << "\n";
         return 1;
