@@ -19,21 +19,23 @@ StoreWriter::StoreWriter(std::string path, Database::Reporter reporter, std::str
     : path_(std::move(path)),
       reporter_(std::move(reporter)),
       waitingFor_(std::move(waitingFor)),
+      trouble_(waitingFor_.empty() ? "locked or full" : waitingFor_),
       thread_([this] { run(); }) {}
 
 StoreWriter::~StoreWriter() {
     const bool saved = flush(kQuitWaitMs);
     std::size_t left = 0;
+    std::string trouble;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         left = jobs_.size();
+        trouble = trouble_;
         stopping_ = true;
     }
     wake_.notify_all();
     thread_.join();
     if (!saved && left > 0)
-        report("progress not saved: " + path_ + " stayed " +
-               (waitingFor_.empty() ? "locked or full" : waitingFor_) + " until the game ended");
+        report("progress not saved: " + path_ + " stayed " + trouble + " until the game ended");
 }
 
 void StoreWriter::submit(Database::Job job) {
@@ -56,6 +58,11 @@ std::uint64_t StoreWriter::committed() const {
     return committed_;
 }
 
+void StoreWriter::setTrouble(const char* what) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    trouble_ = what;
+}
+
 void StoreWriter::report(const std::string& line) {
     if (reporter_) reporter_(line);
 }
@@ -76,9 +83,11 @@ StoreWriter::Outcome StoreWriter::attempt(Database& connection, const Database::
     switch (code) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
+            setTrouble("locked by another program");
             return Outcome::Retry;
         case SQLITE_FULL:
         case SQLITE_IOERR:
+            setTrouble(connection.lastErrorWasFullDisk() ? "on a full disk" : "unwritable");
             if (!reportedFull_) {
                 reportedFull_ = true;
                 report(connection.lastErrorWasFullDisk()

@@ -44,11 +44,14 @@ class StoreWriter {
     std::unique_ptr<Database> connect();
     Outcome attempt(Database& connection, const Database::Job& job);
     void report(const std::string& line);
+    void setTrouble(const char* what);
 
     std::string path_;
     Database::Reporter reporter_;
     std::string waitingFor_;
     std::atomic<bool> opened_{false};
+    // What kept the last write out, for the line that reports a loss at the end.
+    std::string trouble_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
