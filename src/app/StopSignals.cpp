@@ -1,8 +1,11 @@
 #include "app/StopSignals.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <pthread.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 
 #include "app/Runtime.h"
@@ -14,6 +17,7 @@ namespace {
 volatile std::sig_atomic_t caughtSignal = 0;
 bool forwarded = false;
 pthread_t mainThread;
+int nullInput = -1;
 
 void onSignal(int signal) {
     // Only the game thread's own wait (a script read from a pipe) is cut short by a signal, so
@@ -23,12 +27,18 @@ void onSignal(int signal) {
         return;
     }
     caughtSignal = signal;
+    const int savedErrno = errno;
+    // A script read from a pipe that is not being read at this moment would block the next read:
+    // from now on that read finds the end of the script at once.
+    if (nullInput >= 0) dup2(nullInput, STDIN_FILENO);
+    errno = savedErrno;
 }
 
 }  // namespace
 
 void StopSignals::install() {
     mainThread = pthread_self();
+    nullInput = open("/dev/null", O_RDONLY | O_CLOEXEC);
     struct sigaction action {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
