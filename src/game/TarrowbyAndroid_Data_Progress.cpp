@@ -136,16 +136,15 @@ void TarrowbyAndroid_Data::achievement_init() {
     auto locks = [](const nlohmann::json& j) { return intList(j, MAP_TOTAL, 0, 2); };
     achievement_value = keyOr(s, v, "value", flags, "a list of 20 whole numbers, each 0 or 1",
                               std::vector<int>(ACHIEVEMENT_TOTAL, 0));
-    achievement_counter =
-        keyOr(s, v, "counter", counters, "a list of 20 whole numbers from 0 up",
-              std::vector<int>(ACHIEVEMENT_TOTAL, 0));
-    achievement_states = keyOr(s, v, "states", statesList,
-                               "a list of 20 lists, seven 0 or 1 at 12 and 16 and empty elsewhere",
-                               statesDefault());
+    achievement_counter = keyOr(s, v, "counter", counters, "a list of 20 whole numbers from 0 up",
+                                std::vector<int>(ACHIEVEMENT_TOTAL, 0));
+    achievement_states =
+        keyOr(s, v, "states", statesList,
+              "a list of 20 lists, seven 0 or 1 at 12 and 16 and empty elsewhere", statesDefault());
     achievement_map_stars = keyOr(s, v, "map_stars", stars, "a list of 7 whole numbers from 0 to 3",
                                   std::vector<int>(MAP_TOTAL, 0));
-    achievement_map_lock = keyOr(s, v, "map_lock", locks, "a list of 7 whole numbers from 0 to 2",
-                                 mapLockDefault());
+    achievement_map_lock =
+        keyOr(s, v, "map_lock", locks, "a list of 7 whole numbers from 0 to 2", mapLockDefault());
 }
 
 void TarrowbyAndroid_Data::trophy_init() {

@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "../platform/store/SmallDisk.h"
 #include "../platform/store/TempDir.h"
 #include "platform/store/Database.h"
 #include "platform/store/Store.h"
@@ -45,8 +46,8 @@ class Game {
             const int err = open(err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             dup2(err, 2);
             for (int fd : {in[0], in[1], out[0], out[1], err}) close(fd);
-            execl(TARROWBY_BINARY_DIR "/tarrowby", "tarrowby", "--headless", "--mute",
-                  "--data-dir", dataDir.c_str(), "--script", "-", static_cast<char*>(nullptr));
+            execl(TARROWBY_BINARY_DIR "/tarrowby", "tarrowby", "--headless", "--mute", "--data-dir",
+                  dataDir.c_str(), "--script", "-", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(in[0]);
@@ -60,7 +61,14 @@ class Game {
         if (pid_ > 0 && status_ < 0) wait();
     }
     bool started() const { return pid_ > 0; }
-    void send(const std::string& text) { ASSERT_EQ(write(in_, text.data(), text.size()), ssize_t(text.size())); }
+    // Plays to the map, and returns once its save has been handed over.
+    void playToTheMap() {
+        send(kToTheMap);
+        line();
+    }
+    void send(const std::string& text) {
+        ASSERT_EQ(write(in_, text.data(), text.size()), ssize_t(text.size()));
+    }
     // One line of the script's output.
     std::string line() {
         std::string s;
@@ -97,7 +105,9 @@ class Other {
   public:
     explicit Other(const std::string& path) { sqlite3_open(path.c_str(), &db_); }
     ~Other() { release(); }
-    bool run(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    bool run(const char* sql) {
+        return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
     void release() {
         if (db_) sqlite3_close(db_);
         db_ = nullptr;
@@ -136,6 +146,16 @@ bool mapSaveArrives(const std::string& path) {
     return false;
 }
 
+// The waiting save arrives, the run ends well once its script does, and the earlier session's
+// progress is still there.
+void expectSavedAndEndedWell(Game& game, const std::string& path) {
+    EXPECT_TRUE(mapSaveArrives(path)) << game.errors();
+    game.closeScript();
+    const int status = game.wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(nlohmann::json::parse(stored(path, "Trophy", "value")), kTrophies);
+}
+
 // A data folder whose file already holds an earlier session's trophies.
 std::string preparedDataDir(const std::string& dir) {
     fs::create_directories(dir);
@@ -159,17 +179,12 @@ TEST(StoreTrouble, ALockAtLaunchPassesAndTheWaitingSaveGoesIn) {
         ASSERT_TRUE(other.run(take));
         Game game(dir.file("data"), dir.file("stderr.txt"));
         ASSERT_TRUE(game.started());
-        game.send(kToTheMap);
-        game.line();
+        game.playToTheMap();
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         EXPECT_NE(game.errors().find("locked by another program"), std::string::npos)
             << game.errors();
         other.release();
-        EXPECT_TRUE(mapSaveArrives(path)) << game.errors();
-        game.closeScript();
-        const int status = game.wait();
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-        EXPECT_EQ(nlohmann::json::parse(stored(path, "Trophy", "value")), kTrophies);
+        expectSavedAndEndedWell(game, path);
         EXPECT_NE(game.errors().find("can be written again"), std::string::npos) << game.errors();
     }
 }
@@ -177,33 +192,17 @@ TEST(StoreTrouble, ALockAtLaunchPassesAndTheWaitingSaveGoesIn) {
 // A full disk at launch says so (not "read-only"), and the save goes in once there is room.
 TEST(StoreTrouble, AFullDiskAtLaunchSaysSoAndSavesOnceThereIsRoom) {
     TempDir dir;
-    const std::string mount = dir.file("small");
-    fs::create_directories(mount);
-    if (std::system(("mount -t tmpfs -o size=1m tmpfs '" + mount + "' 2>/dev/null").c_str()) != 0)
-        GTEST_SKIP() << "cannot mount a small filesystem here (needs root)";
-    struct Unmount {
-        std::string at;
-        ~Unmount() { (void)std::system(("umount '" + at + "'").c_str()); }
-    } unmount{mount};
-    const std::string path = preparedDataDir(mount + "/data");
-    {
-        std::ofstream filler(mount + "/filler", std::ios::binary);
-        const std::string block(4096, 'x');
-        while (filler.write(block.data(), block.size())) {
-        }
-    }
-    Game game(mount + "/data", dir.file("stderr.txt"));
+    SmallDisk disk(dir.file("small"));
+    if (!disk.ok()) GTEST_SKIP() << "cannot mount a small filesystem here (needs root)";
+    const std::string path = preparedDataDir(disk.path() + "/data");
+    disk.fill();
+    Game game(disk.path() + "/data", dir.file("stderr.txt"));
     ASSERT_TRUE(game.started());
-    game.send(kToTheMap);
-    game.line();
+    game.playToTheMap();
     EXPECT_NE(game.errors().find("on a full disk"), std::string::npos) << game.errors();
     EXPECT_EQ(game.errors().find("can be read but not written"), std::string::npos);
-    fs::remove(mount + "/filler");
-    EXPECT_TRUE(mapSaveArrives(path)) << game.errors();
-    game.closeScript();
-    const int status = game.wait();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_EQ(nlohmann::json::parse(stored(path, "Trophy", "value")), kTrophies);
+    disk.free();
+    expectSavedAndEndedWell(game, path);
 }
 
 // SIGTERM or SIGINT while a save waits on a lock: the run ends as a closed window does, giving
@@ -222,8 +221,7 @@ TEST(StoreTrouble, ASignalWithASaveWaitingWritesItOrSaysItIsLost) {
         ASSERT_TRUE(other.run("BEGIN IMMEDIATE"));
         Game game(dir.file("data"), dir.file("stderr.txt"));
         ASSERT_TRUE(game.started());
-        game.send(kToTheMap);
-        game.line();
+        game.playToTheMap();
         const auto start = Clock::now();
         game.signal(c.signal);
         if (c.letGo) {

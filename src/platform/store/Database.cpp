@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
-#include <limits>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 #include <vector>
 
@@ -41,15 +41,15 @@ Database::Database(const std::string& path, Reporter reporter)
     if (check == Check::Readable) {
         // SQLite quietly opens a file it may not write for reading only.
         check = !open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, path_) ? Check::Failed
-                : sqlite3_db_readonly(db_, "main") == 1                 ? Check::Failed
-                                                                        : readable(true);
+                : sqlite3_db_readonly(db_, "main") == 1                  ? Check::Failed
+                                                                         : readable(true);
     }
     if (check == Check::Unreadable) {
         const std::string why = lastError_;
         moveAside();
         if (!movedAside_) {
-            report("progress file " + path_ + " cannot be read (" + why + ") nor moved aside: " +
-                   lastError_ + "; progress will not be kept");
+            report("progress file " + path_ + " cannot be read (" + why +
+                   ") nor moved aside: " + lastError_ + "; progress will not be kept");
             return;
         }
         report("progress file could not be read (" + why + "): moved aside to " + *movedAside_ +
@@ -141,17 +141,13 @@ bool Database::openReadOnly() {
 }
 
 Database::Check Database::readable(bool writable) {
-    auto failed = [this](const char* what, int rc) {
-        fail(what, rc);
-        return isUnreadable(rc) ? Check::Unreadable : Check::Failed;
-    };
     // Garbage bytes fail on this first read of the header; a truncated file can still have a
     // valid header, and only walking its pages tells. Nothing is written before the checks, so a
     // file moved aside keeps its bytes.
     {
         sqlite3_stmt* st = nullptr;
         int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &st, nullptr);
-        if (rc != SQLITE_OK) return failed("quick check", rc);
+        if (rc != SQLITE_OK) return failedCheck("quick check", rc);
         rc = sqlite3_step(st);
         std::string verdict;
         if (rc == SQLITE_ROW) {
@@ -159,7 +155,7 @@ Database::Check Database::readable(bool writable) {
             if (text) verdict = reinterpret_cast<const char*>(text);
         }
         sqlite3_finalize(st);
-        if (rc != SQLITE_ROW) return failed("quick check", rc);
+        if (rc != SQLITE_ROW) return failedCheck("quick check", rc);
         if (verdict != "ok") {
             lastError_ = "damaged: " + verdict;
             return Check::Unreadable;
@@ -171,7 +167,7 @@ Database::Check Database::readable(bool writable) {
         sqlite3_stmt* st = nullptr;
         int rc = sqlite3_prepare_v2(db_, "SELECT name FROM pragma_table_info(?1) ORDER BY cid", -1,
                                     &st, nullptr);
-        if (rc != SQLITE_OK) return failed("schema", rc);
+        if (rc != SQLITE_OK) return failedCheck("schema", rc);
         sqlite3_bind_text(st, 1, kStoreTable, -1, SQLITE_STATIC);
         while (sqlite3_step(st) == SQLITE_ROW) {
             auto* text = sqlite3_column_text(st, 0);
@@ -187,18 +183,14 @@ Database::Check Database::readable(bool writable) {
 }
 
 Database::Check Database::prepareWrites(bool reader) {
-    auto failed = [this](const char* what, int rc) {
-        fail(what, rc);
-        return isUnreadable(rc) ? Check::Unreadable : Check::Failed;
-    };
     // WAL keeps a committed save through a crash without a sync on every commit.
     {
         sqlite3_stmt* st = nullptr;
         int rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &st, nullptr);
-        if (rc != SQLITE_OK) return failed("journal mode", rc);
+        if (rc != SQLITE_OK) return failedCheck("journal mode", rc);
         rc = sqlite3_step(st);
         sqlite3_finalize(st);
-        if (rc != SQLITE_ROW) return failed("journal mode", rc);
+        if (rc != SQLITE_ROW) return failedCheck("journal mode", rc);
     }
     if (!exec("PRAGMA synchronous=NORMAL")) return Check::Failed;
     // Checkpoints belong to the writer thread, never to the thread that reads.
@@ -219,10 +211,10 @@ Database::Check Database::notRegularFile() {
     const fs::file_status target = fs::status(path_, ec);
     if (ec || !fs::exists(target) || fs::is_regular_file(target) || fs::is_directory(target))
         return Check::Readable;
-    const fs::path link = fs::is_symlink(fs::symlink_status(path_, ec)) ? fs::read_symlink(path_, ec)
-                                                                       : fs::path();
-    lastError_ = link.empty() ? "not a regular file"
-                              : "a link to " + link.string() + ", not a regular file";
+    const fs::path link =
+        fs::is_symlink(fs::symlink_status(path_, ec)) ? fs::read_symlink(path_, ec) : fs::path();
+    lastError_ =
+        link.empty() ? "not a regular file" : "a link to " + link.string() + ", not a regular file";
     return Check::Unreadable;
 }
 
@@ -267,6 +259,11 @@ void Database::moveAside() {
         if (exists(path_ + suffix)) std::filesystem::rename(path_ + suffix, target + suffix, ec);
     }
     movedAside_ = target;
+}
+
+Database::Check Database::failedCheck(const char* what, int rc) {
+    fail(what, rc);
+    return isUnreadable(rc) ? Check::Unreadable : Check::Failed;
 }
 
 void Database::fail(const std::string& what, int rc) {

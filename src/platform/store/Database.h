@@ -103,6 +103,7 @@ class Database {
     void close();
     void moveAside();
     void fail(const std::string& what, int rc);
+    Check failedCheck(const char* what, int rc);
 
     std::string path_;
     Reporter reporter_;

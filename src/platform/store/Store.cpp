@@ -1,7 +1,6 @@
 #include "platform/store/Store.h"
 
 #include <sqlite3.h>
-
 #include <unistd.h>
 
 #include <atomic>
@@ -91,10 +90,10 @@ const std::string kCreateAside = "CREATE TABLE IF NOT EXISTS " + kAside +
                                  " found TEXT NOT NULL)";
 // Copies the stored text itself, whatever it holds; only the first save after the load that
 // refused it finds no copy yet, so later saves never put their own values there.
-const std::string kKeepAside = "INSERT INTO " + kAside +
-                               " (store, key, value, found) SELECT store, key, value, ?3 FROM " +
-                               kTable + " WHERE +store = ?1 AND +key = ?2 AND NOT EXISTS (SELECT 1 FROM " +
-                               kAside + " WHERE store = ?1 AND key = ?2 AND found = ?3)";
+const std::string kKeepAside =
+    "INSERT INTO " + kAside + " (store, key, value, found) SELECT store, key, value, ?3 FROM " +
+    kTable + " WHERE +store = ?1 AND +key = ?2 AND NOT EXISTS (SELECT 1 FROM " + kAside +
+    " WHERE store = ?1 AND key = ?2 AND found = ?3)";
 
 // Names one load among all launches: when it ran, and which process.
 std::string newLoadId() {
@@ -269,12 +268,14 @@ void Store::setAside(const std::string& key, const std::string& why) {
         if (k == key) return;
     setAside_.push_back(key);
     db_.report("the saved \"" + name_ + "\" value of " + key + " cannot be used (" + why +
-               "): it starts from its default, and the stored text is kept aside in " +
-               db_.path() + " (table " + kSetAsideTable + ") before anything is saved over it");
+               "): it starts from its default, and the stored text is kept aside in " + db_.path() +
+               " (table " + kSetAsideTable + ") before anything is saved over it");
 }
 
 bool Store::save(const Values& values) {
-    const Save save{name_, values, setAside_, loadId_, loaded_, &db_};
+    // This thread's connection cannot write while writes wait for a lock or room, so only the
+    // writer's saves check what the load read.
+    const Save save{name_, values, setAside_, loadId_, nullptr, &db_};
     return db_.transaction([&] { return runSave(db_, save); });
 }
 

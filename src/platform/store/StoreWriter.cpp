@@ -117,7 +117,8 @@ StoreWriter::Outcome StoreWriter::attempt(Database& connection, const Database::
 std::unique_ptr<Database> StoreWriter::connect() {
     const bool setUp = !waitingFor_.empty();
     for (;;) {
-        std::unique_ptr<Database> connection(new Database(path_, Database::WriterConnection{}, setUp));
+        std::unique_ptr<Database> connection(
+            new Database(path_, Database::WriterConnection{}, setUp));
         const int code = connection->lastCode() & 0xff;
         const bool full = connection->lastErrorWasFullDisk();
         const bool passing = code == SQLITE_BUSY || code == SQLITE_LOCKED || full;
@@ -129,8 +130,7 @@ std::unique_ptr<Database> StoreWriter::connect() {
         }
         // Until the lock goes or room is made, the saves handed over wait in order.
         std::unique_lock<std::mutex> lock(mutex_);
-        if (wake_.wait_for(lock, full ? kRetryFull : kRetryBusy * 10,
-                           [&] { return stopping_; }))
+        if (wake_.wait_for(lock, full ? kRetryFull : kRetryBusy * 10, [&] { return stopping_; }))
             return connection;
     }
 }

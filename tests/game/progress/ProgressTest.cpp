@@ -410,12 +410,12 @@ TEST(ProgressStores, ARefusedValueIsKeptAsideBeforeTheFirstSaveOverIt) {
         std::string text;
     } cases[] = {
         {"Achievements", "map_stars", R"([3,2,"1",0,0,0,0])"},  // one bad element
-        {"Achievements", "value", R"("twenty zeros")"},          // a string for a list
+        {"Achievements", "value", R"("twenty zeros")"},         // a string for a list
         {"Achievements", "counter", "[0.5," + twenty + "]"},    // a float
-        {"Achievements", "map_lock", "[2,2,3,0,0,0,0]"},         // out of range
-        {"Achievements", "states", "[[],[]]"},                   // too short
-        {"Achievements", "map_stars", "[3,2,0,"},                // not JSON
-        {"Achievements", "value", "[" + std::string(8000, ' ') + twenty + ",0]"},  // too long
+        {"Achievements", "map_lock", "[2,2,3,0,0,0,0]"},        // out of range
+        {"Achievements", "states", "[[],[]]"},                  // too short
+        {"Achievements", "map_stars", "[3,2,0,"},               // not JSON
+        {"Achievements", "value", "[" + std::string(8000, ' ') + twenty + ",0]"},       // too long
         {"Achievements", "counter", "[" + std::string(2 << 20, ' ') + twenty + ",0]"},  // huge
         {"Trophy", "value", "[4,4,5,0,0]"},
     };
@@ -438,13 +438,12 @@ TEST(ProgressStores, ARefusedValueIsKeptAsideBeforeTheFirstSaveOverIt) {
             Data::achievement_save();
             Data::trophy_save();
             json d = rt.dump();
-            EXPECT_EQ(linesWith(d["log"], "\"" + std::string(c.store) + "\" value of " + c.key),
-                      1)
+            EXPECT_EQ(linesWith(d["log"], "\"" + std::string(c.store) + "\" value of " + c.key), 1)
                 << d["log"];
-            EXPECT_EQ(d["stores"][c.store][c.key], json(d["data"][std::string(c.store) == "Trophy"
-                                                                       ? "trophy_value"
-                                                                       : "achievement_" +
-                                                                             std::string(c.key)]));
+            EXPECT_EQ(d["stores"][c.store][c.key],
+                      json(d["data"][std::string(c.store) == "Trophy"
+                                         ? "trophy_value"
+                                         : "achievement_" + std::string(c.key)]));
         }
         auto kept = setAside(dir, c.store);
         ASSERT_EQ(kept.size(), 1u);

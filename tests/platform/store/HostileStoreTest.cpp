@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ReadOnlyPath.h"
+#include "SmallDisk.h"
 #include "TempDir.h"
 #include "platform/store/Database.h"
 #include "platform/store/Store.h"
@@ -115,15 +116,9 @@ TEST(HostileStore, AReadOnlyFileOrFolderIsOpenedReadOnlyAndSaysSoOnce) {
 
 TEST(HostileStore, AFullDiskKeepsTheLastWholeSaveAndSaysSo) {
     TempDir dir;
-    const std::string mount = dir.file("small");
-    std::filesystem::create_directories(mount);
-    if (std::system(("mount -t tmpfs -o size=1m tmpfs '" + mount + "' 2>/dev/null").c_str()) != 0)
-        GTEST_SKIP() << "cannot make a small filesystem here";
-    struct Unmount {
-        std::string at;
-        ~Unmount() { (void)std::system(("umount '" + at + "'").c_str()); }
-    } unmount{mount};
-    const std::string path = mount + "/game.db";
+    SmallDisk disk(dir.file("small"));
+    if (!disk.ok()) GTEST_SKIP() << "cannot make a small filesystem here";
+    const std::string path = disk.path() + "/game.db";
     writeSaved(path);
     Reports reports;
     {
@@ -131,13 +126,7 @@ TEST(HostileStore, AFullDiskKeepsTheLastWholeSaveAndSaysSo) {
         ASSERT_TRUE(db.ok());
         Store store(db, "progress");
         store.load();
-        {
-            // Whatever room is left goes to another file.
-            std::ofstream filler(mount + "/filler", std::ios::binary);
-            const std::string block(4096, 'x');
-            while (filler.write(block.data(), block.size())) {
-            }
-        }
+        disk.fill();
         const Store::Values big = {{"value", std::string(200 * 1024, 'y')}};
         store.saveLater(big);
         store.saveLater(big);
@@ -145,7 +134,7 @@ TEST(HostileStore, AFullDiskKeepsTheLastWholeSaveAndSaysSo) {
         EXPECT_EQ(reports.containing("disk is full"), 1);
         EXPECT_EQ(Store(db, "progress").load(), kSaved);
         // Room again: the waiting saves go in.
-        std::filesystem::remove(mount + "/filler");
+        disk.free();
         EXPECT_TRUE(db.flush(5000));
         EXPECT_EQ(Store(db, "progress").load(), big);
     }
