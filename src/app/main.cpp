@@ -12,6 +12,7 @@
 #include "app/Options.h"
 #include "app/Runtime.h"
 #include "app/ScriptRunner.h"
+#include "app/StopSignals.h"
 #include "platform/library/Library.h"
 #include "platform/services/ServiceEvents.h"
 
@@ -103,6 +104,7 @@ int run(int argc, char** argv) {
     cfg.installedApps = opts->installedApps;
     cfg.recordingServices = opts->headless;
 
+    if (opts->headless) app::StopSignals::install();
     std::unique_ptr<app::Runtime> rt;
     try {
         rt = std::make_unique<app::Runtime>(cfg);
@@ -112,7 +114,10 @@ int run(int argc, char** argv) {
     }
 
     DesktopLoop loop(*rt);
-    std::function<void()> tick = opts->headless ? std::function<void()>([&] { rt->tick(); })
+    std::function<void()> tick = opts->headless ? std::function<void()>([&] {
+        app::StopSignals::forward(*rt);
+        rt->tick();
+    })
                                                 : std::function<void()>([&] { loop.tick(); });
     int status = 0;
     if (!opts->script.empty()) {
@@ -128,7 +133,7 @@ int run(int argc, char** argv) {
             for (long i = 0; i < opts->frames && !rt->quitRequested(); ++i) tick();
         } else if (opts->script.empty()) {
             if (opts->headless)
-                while (!rt->quitRequested()) rt->tick();
+                while (!rt->quitRequested()) tick();
             else
                 loop.runUntilQuit(-1);
         }
@@ -143,7 +148,9 @@ int main(int argc, char** argv) {
     // A screen that names a symbol the library lacks is a programming error in our own files:
     // it stops the run with one line naming it, like a malformed asset at start-up.
     try {
-        return run(argc, argv);
+        const int status = run(argc, argv);
+        app::StopSignals::endAsCaught();
+        return status;
     } catch (const plat::AssetError& e) {
         std::cerr << "tarrowby: " << e.what() << "\n";
         return 1;

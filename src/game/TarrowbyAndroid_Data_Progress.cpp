@@ -91,12 +91,16 @@ std::optional<std::vector<std::vector<int>>> statesList(const nlohmann::json& j)
     return out;
 }
 
-// A key that is absent, holds null or fails its check takes its default, on its own.
+// A key that is absent or holds null takes its default, on its own; so does one that fails its
+// check, whole (a list mended entry by entry could disagree with the other keys), and the store
+// keeps its stored text aside before any save replaces it.
 template <typename T, typename Check>
-T keyOr(const plat::Store::Values& values, const char* key, Check check, T fallback) {
+T keyOr(plat::Store* store, const plat::Store::Values& values, const char* key, Check check,
+        const char* expected, T fallback) {
     auto it = values.find(key);
     if (it == values.end() || it->second.is_null()) return fallback;
     if (auto v = check(it->second)) return std::move(*v);
+    if (store) store->setAside(key, std::string("not ") + expected);
     return fallback;
 }
 
@@ -125,26 +129,34 @@ int TarrowbyAndroid_Data::trophy_code(int stage) {
 
 void TarrowbyAndroid_Data::achievement_init() {
     plat::Store::Values v;
-    if (plat::Store* s = openStore(achievementStore, kAchievementsStore))
-        v = s->load(kAchievementKeys);
+    plat::Store* s = openStore(achievementStore, kAchievementsStore);
+    if (s) v = s->load(kAchievementKeys);
     auto flags = [](const nlohmann::json& j) { return intList(j, ACHIEVEMENT_TOTAL, 0, 1); };
     auto counters = [](const nlohmann::json& j) {
         return intList(j, ACHIEVEMENT_TOTAL, 0, kCounterMax);
     };
     auto stars = [](const nlohmann::json& j) { return intList(j, MAP_TOTAL, 0, 3); };
     auto locks = [](const nlohmann::json& j) { return intList(j, MAP_TOTAL, 0, 2); };
-    achievement_value = keyOr(v, "value", flags, std::vector<int>(ACHIEVEMENT_TOTAL, 0));
-    achievement_counter = keyOr(v, "counter", counters, std::vector<int>(ACHIEVEMENT_TOTAL, 0));
-    achievement_states = keyOr(v, "states", statesList, statesDefault());
-    achievement_map_stars = keyOr(v, "map_stars", stars, std::vector<int>(MAP_TOTAL, 0));
-    achievement_map_lock = keyOr(v, "map_lock", locks, mapLockDefault());
+    achievement_value = keyOr(s, v, "value", flags, "a list of 20 whole numbers, each 0 or 1",
+                              std::vector<int>(ACHIEVEMENT_TOTAL, 0));
+    achievement_counter = keyOr(s, v, "counter", counters, "a list of 20 whole numbers from 0 up",
+                                std::vector<int>(ACHIEVEMENT_TOTAL, 0));
+    achievement_states =
+        keyOr(s, v, "states", statesList,
+              "a list of 20 lists, seven 0 or 1 at 12 and 16 and empty elsewhere", statesDefault());
+    achievement_map_stars = keyOr(s, v, "map_stars", stars, "a list of 7 whole numbers from 0 to 3",
+                                  std::vector<int>(MAP_TOTAL, 0));
+    achievement_map_lock =
+        keyOr(s, v, "map_lock", locks, "a list of 7 whole numbers from 0 to 2", mapLockDefault());
 }
 
 void TarrowbyAndroid_Data::trophy_init() {
     plat::Store::Values v;
-    if (plat::Store* s = openStore(trophyStore, kTrophyStore)) v = s->load(kTrophyKeys);
+    plat::Store* s = openStore(trophyStore, kTrophyStore);
+    if (s) v = s->load(kTrophyKeys);
     auto codes = [](const nlohmann::json& j) { return intList(j, TROPHY_TOTAL, 0, 4); };
-    trophy_value = keyOr(v, "value", codes, trophyDefault());
+    trophy_value =
+        keyOr(s, v, "value", codes, "a list of 5 whole numbers from 0 to 4", trophyDefault());
 }
 
 void TarrowbyAndroid_Data::achievement_save() {

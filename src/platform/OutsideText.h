@@ -16,7 +16,9 @@ inline constexpr int kMaxDocumentDepth = 64;
 bool jsonNestingWithin(std::string_view text, int maxDepth = kMaxDocumentDepth);
 
 // Text from outside made safe for one log line: control characters become visible escapes
-// (\n, \r, \t, \xNN), so a hostile field can neither break a line nor drive a terminal.
+// (\n, \r, \t, \xNN; C1 controls, line and paragraph separators and bidirectional embeddings,
+// overrides and isolates as \uNNNN), so a hostile field can neither break a line, drive a
+// terminal nor reorder how the rest of the line reads.
 std::string escapeControls(std::string_view text);
 
 // JSON text that never throws: invalid UTF-8 in strings becomes U+FFFD.

@@ -135,9 +135,17 @@ const char* sniff(const std::string& bytes, long& w, long& h) {
     return nullptr;
 }
 
+// A failed decode leaves SDL's error message in storage of the decoding thread, which SDL frees
+// by itself only for threads it started: a thread that decoded lets it go as it ends.
+struct SdlThreadStorage {
+    ~SdlThreadStorage() { SDL_TLSCleanup(); }
+};
+thread_local SdlThreadStorage sdlThreadStorage;
+
 }  // namespace
 
 std::shared_ptr<PixelImage> decodePicture(const std::string& bytes) {
+    (void)&sdlThreadStorage;
     // SDL_image sets its decoders up on first use without a lock; doing it once here, under the
     // language's guarded static, keeps decodes on several threads from racing over it.
     static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);

@@ -3,9 +3,11 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 #include <vector>
 
@@ -35,42 +37,62 @@ Database::Database(const std::string& path, Reporter reporter)
     auto parent = std::filesystem::path(path_).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
 
-    if (open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, path_)) {
+    Check check = notRegularFile();
+    if (check == Check::Readable) {
         // SQLite quietly opens a file it may not write for reading only.
-        Check check = sqlite3_db_readonly(db_, "main") == 1 ? Check::Failed : readable(true);
-        if (check == Check::Unreadable) {
-            const std::string why = lastError_;
-            moveAside();
-            if (!movedAside_) {
-                report("progress file " + path_ + " cannot be read (" + why +
-                       ") nor moved aside: " + lastError_ + "; progress will not be kept");
-                return;
-            }
-            report("progress file could not be read (" + why + "): moved aside to " + *movedAside_ +
-                   "; play starts afresh");
-            check = open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, path_) ? readable(true)
-                                                                            : Check::Failed;
-        }
-        if (check == Check::Readable) {
-            writer_ = std::make_unique<StoreWriter>(path_, reporter_);
+        check = !open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, path_) ? Check::Failed
+                : sqlite3_db_readonly(db_, "main") == 1                  ? Check::Failed
+                                                                         : readable(true);
+    }
+    if (check == Check::Unreadable) {
+        const std::string why = lastError_;
+        moveAside();
+        if (!movedAside_) {
+            report("progress file " + path_ + " cannot be read (" + why +
+                   ") nor moved aside: " + lastError_ + "; progress will not be kept");
             return;
         }
-        close();
+        report("progress file could not be read (" + why + "): moved aside to " + *movedAside_ +
+               "; play starts afresh");
+        check = open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, path_) ? readable(true)
+                                                                        : Check::Failed;
     }
-    // Something other than the file's contents went wrong (a folder or file we may not write):
-    // the file stays where it is, and what it holds is still shown.
+    if (check == Check::Readable) {
+        writer_ = std::make_unique<StoreWriter>(path_, reporter_, std::string());
+        return;
+    }
+    close();
+    // A lock or a full disk passes; a file or folder we may not write does not.
+    const int primary = lastRc_ & 0xff;
+    const bool locked = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    if (locked) waitingFor_ = "locked by another program";
+    if (lastErrorWasFullDisk()) waitingFor_ = "on a full disk";
+    // Either way the file stays where it is, and what it holds is still shown.
     const std::string why = lastError_;
     if (exists(path_) && openReadOnly()) {
         readOnly_ = true;
+        if (!waitingFor_.empty()) {
+            writer_ = std::make_unique<StoreWriter>(path_, reporter_, waitingFor_);
+            report("the saved progress in " + path_ + " is shown, but the file is " + waitingFor_ +
+                   ": progress is saved once " + (locked ? "the lock is let go" : "there is room"));
+            return;
+        }
         report("the saved progress in " + path_ +
                " can be read but not written: it is shown, but progress will not be kept");
         return;
     }
+    waitingFor_.clear();
     report(path_ + " cannot be opened (" + why + "); progress will not be kept");
 }
 
-Database::Database(const std::string& path, WriterConnection) : path_(path) {
+Database::Database(const std::string& path, WriterConnection, bool setUp) : path_(path) {
     if (!open(SQLITE_OPEN_READWRITE, path_)) return;
+    // The writer parses no value: it only copies a refused one aside, whole, whatever its size.
+    sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, std::numeric_limits<int>::max());
+    if (setUp && prepareWrites(false) != Check::Readable) {
+        close();
+        return;
+    }
     // This connection's commits are the durable writes: WAL keeps each through a crash of the
     // game without a sync per commit. The setting belongs to the connection, not the file.
     exec("PRAGMA synchronous=NORMAL");
@@ -110,24 +132,22 @@ bool Database::openReadOnly() {
         }
     }
     uri += "?immutable=1";
-    if (open(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, uri) && readable(false) == Check::Readable)
+    if (open(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, uri) && readable(false) == Check::Readable) {
+        readingSnapshot_ = true;
         return true;
+    }
     close();
     return false;
 }
 
 Database::Check Database::readable(bool writable) {
-    auto failed = [this](const char* what, int rc) {
-        fail(what, rc);
-        return isUnreadable(rc) ? Check::Unreadable : Check::Failed;
-    };
     // Garbage bytes fail on this first read of the header; a truncated file can still have a
     // valid header, and only walking its pages tells. Nothing is written before the checks, so a
     // file moved aside keeps its bytes.
     {
         sqlite3_stmt* st = nullptr;
         int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &st, nullptr);
-        if (rc != SQLITE_OK) return failed("quick check", rc);
+        if (rc != SQLITE_OK) return failedCheck("quick check", rc);
         rc = sqlite3_step(st);
         std::string verdict;
         if (rc == SQLITE_ROW) {
@@ -135,7 +155,7 @@ Database::Check Database::readable(bool writable) {
             if (text) verdict = reinterpret_cast<const char*>(text);
         }
         sqlite3_finalize(st);
-        if (rc != SQLITE_ROW) return failed("quick check", rc);
+        if (rc != SQLITE_ROW) return failedCheck("quick check", rc);
         if (verdict != "ok") {
             lastError_ = "damaged: " + verdict;
             return Check::Unreadable;
@@ -147,7 +167,7 @@ Database::Check Database::readable(bool writable) {
         sqlite3_stmt* st = nullptr;
         int rc = sqlite3_prepare_v2(db_, "SELECT name FROM pragma_table_info(?1) ORDER BY cid", -1,
                                     &st, nullptr);
-        if (rc != SQLITE_OK) return failed("schema", rc);
+        if (rc != SQLITE_OK) return failedCheck("schema", rc);
         sqlite3_bind_text(st, 1, kStoreTable, -1, SQLITE_STATIC);
         while (sqlite3_step(st) == SQLITE_ROW) {
             auto* text = sqlite3_column_text(st, 0);
@@ -159,25 +179,59 @@ Database::Check Database::readable(bool writable) {
         lastError_ = "the stores table has another shape";
         return Check::Unreadable;
     }
-    if (!writable) return Check::Readable;
+    return writable ? prepareWrites(true) : Check::Readable;
+}
+
+Database::Check Database::prepareWrites(bool reader) {
     // WAL keeps a committed save through a crash without a sync on every commit.
     {
         sqlite3_stmt* st = nullptr;
         int rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &st, nullptr);
-        if (rc != SQLITE_OK) return failed("journal mode", rc);
+        if (rc != SQLITE_OK) return failedCheck("journal mode", rc);
         rc = sqlite3_step(st);
         sqlite3_finalize(st);
-        if (rc != SQLITE_ROW) return failed("journal mode", rc);
+        if (rc != SQLITE_ROW) return failedCheck("journal mode", rc);
     }
     if (!exec("PRAGMA synchronous=NORMAL")) return Check::Failed;
     // Checkpoints belong to the writer thread, never to the thread that reads.
-    sqlite3_wal_autocheckpoint(db_, 0);
+    if (reader) sqlite3_wal_autocheckpoint(db_, 0);
     if (!exec(std::string("CREATE TABLE IF NOT EXISTS ") + kStoreTable +
               " (store TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
               " PRIMARY KEY (store, key)) WITHOUT ROWID"))
         return lastRc_ != SQLITE_OK && isUnreadable(lastRc_) ? Check::Unreadable : Check::Failed;
 
     return Check::Readable;
+}
+
+Database::Check Database::notRegularFile() {
+    // A link to a device or a pipe opens, and /dev/zero even reads as an empty database, yet it
+    // can keep nothing: it goes aside like damaged bytes. A folder in the way stays.
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status target = fs::status(path_, ec);
+    if (ec || !fs::exists(target) || fs::is_regular_file(target) || fs::is_directory(target))
+        return Check::Readable;
+    const fs::path link =
+        fs::is_symlink(fs::symlink_status(path_, ec)) ? fs::read_symlink(path_, ec) : fs::path();
+    lastError_ =
+        link.empty() ? "not a regular file" : "a link to " + link.string() + ", not a regular file";
+    return Check::Unreadable;
+}
+
+sqlite3* Database::handle() {
+    if (readingSnapshot_ && writer_ && writer_->opened()) {
+        // The file is written now, so the copy read as it stood under the lock is out of date.
+        close();
+        readingSnapshot_ = false;
+        open(SQLITE_OPEN_READONLY, path_);
+    }
+    return db_;
+}
+
+bool Database::lastErrorWasFullDisk() const {
+    const int primary = lastRc_ & 0xff;
+    return primary == SQLITE_FULL ||
+           (primary == SQLITE_IOERR && (lastErrno_ == ENOSPC || lastErrno_ == EDQUOT));
 }
 
 void Database::close() {
@@ -207,8 +261,14 @@ void Database::moveAside() {
     movedAside_ = target;
 }
 
+Database::Check Database::failedCheck(const char* what, int rc) {
+    fail(what, rc);
+    return isUnreadable(rc) ? Check::Unreadable : Check::Failed;
+}
+
 void Database::fail(const std::string& what, int rc) {
     lastRc_ = rc;
+    lastErrno_ = db_ ? sqlite3_system_errno(db_) : 0;
     lastError_ = what + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
 }
 
@@ -239,6 +299,7 @@ bool Database::exec(const std::string& sql) {
     char* message = nullptr;
     int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message);
     lastRc_ = rc;
+    lastErrno_ = rc != SQLITE_OK ? sqlite3_system_errno(db_) : 0;
     if (rc != SQLITE_OK) {
         lastError_ = message ? message : sqlite3_errstr(rc);
         sqlite3_free(message);
@@ -248,7 +309,7 @@ bool Database::exec(const std::string& sql) {
 }
 
 sqlite3_stmt* Database::prepared(const std::string& sql) {
-    if (!db_) return nullptr;
+    if (!handle()) return nullptr;
     auto it = statements_.find(sql);
     if (it != statements_.end()) {
         sqlite3_reset(it->second);

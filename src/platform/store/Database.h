@@ -17,6 +17,8 @@ class StoreWriter;
 // The player's one SQLite database (WAL journal, synchronous=NORMAL). A file that is not a
 // readable database is moved aside, never deleted, and a fresh one takes its place; a file or
 // folder that can be read but not written is opened read-only, so saved progress still shows.
+// A file that another program holds locked, or that sits on a full disk, is read as it stands
+// and opened for writing beside the caller as soon as the lock goes or room is made.
 // Writes handed to write() run in order on a writer thread of the database's own, so neither a
 // slow disk, a checkpoint nor a lock held by another program ever stalls the caller.
 class Database {
@@ -37,7 +39,12 @@ class Database {
     bool ok() const { return db_ != nullptr; }
     // Opened for reading only: every write is refused.
     bool readOnly() const { return readOnly_; }
-    sqlite3* handle() const { return db_; }
+    // Read as it stood at launch while a lock or a full disk kept it from being written: writes
+    // wait for the writer thread to open it.
+    bool writesWaiting() const { return !waitingFor_.empty(); }
+    // This thread's connection; once the writer has opened a file that was locked at launch,
+    // the first call after that reads the file afresh, so what it shows is what was saved.
+    sqlite3* handle();
     const std::string& path() const { return path_; }
     // Where an unreadable file was moved at open, if one was.
     const std::optional<std::string>& movedAside() const { return movedAside_; }
@@ -58,6 +65,9 @@ class Database {
     // The last error this database met, for the log, and its SQLite result code.
     const std::string& lastError() const { return lastError_; }
     int lastCode() const { return lastRc_; }
+    // Whether the last error came from a disk with no room left (SQLite reports a shared-memory
+    // file it cannot grow as an I/O error, the system says why).
+    bool lastErrorWasFullDisk() const;
 
     // Hands job to the writer thread, behind every write handed over before it. Dropped when
     // the database cannot be written (that was reported once already).
@@ -80,25 +90,35 @@ class Database {
     friend class StoreWriter;
     struct WriterConnection {};
     // The writer thread's own connection to a file already checked by the main one.
-    Database(const std::string& path, WriterConnection);
+    // setUp: the file was never made ready for writing (it was locked or its disk full at
+    // launch), so this connection does it.
+    Database(const std::string& path, WriterConnection, bool setUp);
 
     enum class Check { Readable, Unreadable, Failed };
     bool open(int flags, const std::string& name);
     Check readable(bool writable);
+    Check prepareWrites(bool reader);
+    Check notRegularFile();
     bool openReadOnly();
     void close();
     void moveAside();
     void fail(const std::string& what, int rc);
+    Check failedCheck(const char* what, int rc);
 
     std::string path_;
     Reporter reporter_;
     sqlite3* db_ = nullptr;
     bool readOnly_ = false;
+    // What keeps the file from being written at launch ("locked by another program", "on a
+    // full disk"); empty when nothing does.
+    std::string waitingFor_;
+    bool readingSnapshot_ = false;
     std::optional<std::string> movedAside_;
     std::map<std::string, sqlite3_stmt*> statements_;
     std::string lastError_;
     int savepointDepth_ = 0;
     int lastRc_ = 0;
+    int lastErrno_ = 0;
     std::unique_ptr<StoreWriter> writer_;
 };
 

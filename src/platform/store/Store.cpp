@@ -1,8 +1,12 @@
 #include "platform/store/Store.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <ctime>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -80,6 +84,28 @@ Rows rowsOf(const Store::Values& values) {
     return rows;
 }
 
+const std::string kAside = Store::kSetAsideTable;
+const std::string kCreateAside = "CREATE TABLE IF NOT EXISTS " + kAside +
+                                 " (store TEXT NOT NULL, key TEXT NOT NULL, value TEXT,"
+                                 " found TEXT NOT NULL)";
+// Copies the stored text itself, whatever it holds; only the first save after the load that
+// refused it finds no copy yet, so later saves never put their own values there.
+const std::string kKeepAside =
+    "INSERT INTO " + kAside + " (store, key, value, found) SELECT store, key, value, ?3 FROM " +
+    kTable + " WHERE +store = ?1 AND +key = ?2 AND NOT EXISTS (SELECT 1 FROM " + kAside +
+    " WHERE store = ?1 AND key = ?2 AND found = ?3)";
+
+// Names one load among all launches: when it ran, and which process.
+std::string newLoadId() {
+    static std::atomic<unsigned> loads{0};
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char when[32];
+    std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return std::string(when) + " #" + std::to_string(::getpid()) + "." + std::to_string(++loads);
+}
+
 bool writeRows(Database& db, const std::string& store, const Rows& rows) {
     sqlite3_stmt* del = db.prepared(kDelete);
     if (!del) return false;
@@ -99,6 +125,81 @@ bool writeRows(Database& db, const std::string& store, const Rows& rows) {
         if (rc != SQLITE_DONE) return false;
     }
     return true;
+}
+
+}  // namespace
+
+// The texts one load read, by key (nullopt for an absent key); a key too large to keep is left
+// out. Only the writer thread touches it once a save has been handed over.
+struct Store::Loaded {
+    std::map<std::string, std::optional<std::string>> texts;
+    enum class Verdict { Unchecked, Same, Changed } verdict = Verdict::Unchecked;
+};
+
+namespace {
+
+// Everything one save needs on whichever connection runs it.
+struct Save {
+    std::string store;
+    Store::Values values;
+    std::vector<std::string> setAside;
+    std::string loadId;
+    std::shared_ptr<Store::Loaded> loaded;
+    const Database* reporter;
+};
+
+// 1 when the file still holds what the load read, 0 when it holds something else, -1 when it
+// could not be read now (the save is then tried again).
+int stillAsLoaded(Database& db, const Save& save) {
+    for (const auto& [key, text] : save.loaded->texts) {
+        sqlite3_stmt* st = db.prepared(kSelectKey);
+        if (!st) return -1;
+        bindText(st, 1, save.store);
+        bindText(st, 2, key);
+        const int rc = db.step(st);
+        std::optional<std::string> now;
+        if (rc == SQLITE_ROW) now = std::string(columnText(st, 0));
+        sqlite3_reset(st);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) return -1;
+        if (now != text) return 0;
+    }
+    return 1;
+}
+
+bool keepAside(Database& db, const Save& save) {
+    if (save.setAside.empty()) return true;
+    if (!db.exec(kCreateAside)) return false;
+    for (const std::string& key : save.setAside) {
+        sqlite3_stmt* st = db.prepared(kKeepAside);
+        if (!st) return false;
+        bindText(st, 1, save.store);
+        bindText(st, 2, key);
+        bindText(st, 3, save.loadId);
+        const int rc = db.step(st);
+        sqlite3_reset(st);
+        if (rc != SQLITE_DONE) return false;
+    }
+    return true;
+}
+
+// One save's transaction body: true to commit.
+bool runSave(Database& db, const Save& save) {
+    if (save.loaded && save.loaded->verdict != Store::Loaded::Verdict::Same) {
+        // Read under a lock, the file may have been older than what the lock's holder then
+        // committed: writing over that would lose progress this run never saw.
+        if (save.loaded->verdict == Store::Loaded::Verdict::Changed) return true;
+        const int same = stillAsLoaded(db, save);
+        if (same < 0) return false;
+        if (same == 0) {
+            save.loaded->verdict = Store::Loaded::Verdict::Changed;
+            save.reporter->report("progress not saved: the saved \"" + save.store +
+                                  "\" progress in " + db.path() +
+                                  " changed after this run read it, so it is not written over");
+            return true;
+        }
+        save.loaded->verdict = Store::Loaded::Verdict::Same;
+    }
+    return keepAside(db, save) && writeRows(db, save.store, rowsOf(save.values));
 }
 
 }  // namespace
@@ -125,6 +226,9 @@ Store::Values Store::load(const Schema& schema) {
     Values out;
     readFailed_ = false;
     if (!db_.ok()) return out;
+    if (loadId_.empty()) loadId_ = newLoadId();
+    loaded_ = db_.writesWaiting() ? std::make_shared<Loaded>() : nullptr;
+    std::vector<std::pair<std::string, std::string>> refused;
     for (const auto& [key, maxBytes] : schema) {
         sqlite3_stmt* st = db_.prepared(kSelectKey);
         if (!st) {
@@ -136,21 +240,43 @@ Store::Values Store::load(const Schema& schema) {
         const int rc = sqlite3_step(st);
         if (rc == SQLITE_ROW) {
             const std::string_view text = columnText(st, 0);
-            if (text.size() <= maxBytes) {
+            if (text.size() > maxBytes) {
+                refused.emplace_back(key, "longer than " + std::to_string(maxBytes) + " bytes");
+            } else {
+                if (loaded_) loaded_->texts.emplace(key, std::string(text));
                 nlohmann::json value = parseValue(text);
-                if (!value.is_discarded()) out.emplace(key, std::move(value));
+                if (value.is_discarded())
+                    refused.emplace_back(key, "not JSON, or nested too deep");
+                else
+                    out.emplace(key, std::move(value));
             }
-        } else if (rc != SQLITE_DONE && rc != SQLITE_TOOBIG) {
+        } else if (rc == SQLITE_DONE) {
+            if (loaded_) loaded_->texts.emplace(key, std::nullopt);
+        } else if (rc == SQLITE_TOOBIG) {
+            refused.emplace_back(key, "too large to read");
+        } else {
             readFailed_ = true;
         }
         sqlite3_reset(st);
     }
+    for (const auto& [key, why] : refused) setAside(key, why);
     return out;
 }
 
+void Store::setAside(const std::string& key, const std::string& why) {
+    for (const std::string& k : setAside_)
+        if (k == key) return;
+    setAside_.push_back(key);
+    db_.report("the saved \"" + name_ + "\" value of " + key + " cannot be used (" + why +
+               "): it starts from its default, and the stored text is kept aside in " + db_.path() +
+               " (table " + kSetAsideTable + ") before anything is saved over it");
+}
+
 bool Store::save(const Values& values) {
-    const Rows rows = rowsOf(values);
-    return db_.transaction([&] { return writeRows(db_, name_, rows); });
+    // This thread's connection cannot write while writes wait for a lock or room, so only the
+    // writer's saves check what the load read.
+    const Save save{name_, values, setAside_, loadId_, nullptr, &db_};
+    return db_.transaction([&] { return runSave(db_, save); });
 }
 
 void Store::saveLater(Values values) {
@@ -165,9 +291,8 @@ void Store::saveLater(Values values) {
         return;
     }
     // Even turning the values into text happens on the writer thread.
-    db_.write([name = name_, values = std::move(values)](Database& connection) {
-        return writeRows(connection, name, rowsOf(values));
-    });
+    db_.write([save = Save{name_, std::move(values), setAside_, loadId_, loaded_, &db_}](
+                  Database& connection) { return runSave(connection, save); });
 }
 
 nlohmann::json Store::dumpAll(Database& db) {

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/store/Database.h"
 
@@ -28,6 +30,10 @@ class Store {
     // Whether the last load could not read the file (as opposed to finding keys absent): a
     // store whose saved values could not be read is never overwritten by saveLater.
     bool readFailed() const { return readFailed_; }
+    // A stored value its reader refused (why says how): its text is kept aside in the file,
+    // inside the first save that replaces it, where the game never reads it back; one report
+    // line names the store and the key. load(schema) does it for text it cannot read at all.
+    void setAside(const std::string& key, const std::string& why);
     // Clear, write every key, commit, on the calling thread. False when nothing was written.
     bool save(const Values& values);
     // The same save, handed to the database's writer thread: it returns at once, and the save
@@ -37,9 +43,20 @@ class Store {
     // Every store in the database as {store: {key: value}} (for the automation dump).
     static nlohmann::json dumpAll(Database& db);
 
+    // Where refused values are kept: (store, key, value, found), found naming the load that
+    // refused them.
+    static constexpr const char* kSetAsideTable = "stores_set_aside";
+
+    struct Loaded;
+
   private:
     Database& db_;
     std::string name_;
+    std::vector<std::string> setAside_;
+    std::string loadId_;
+    // What the last load read, kept while writes wait for a lock or a full disk: the first save
+    // checks the file still holds it before writing over it.
+    std::shared_ptr<Loaded> loaded_;
     bool readFailed_ = false;
     bool reportedReadFailure_ = false;
 };

@@ -15,21 +15,27 @@ constexpr auto kRetryFull = std::chrono::milliseconds(1000);
 
 }  // namespace
 
-StoreWriter::StoreWriter(std::string path, Database::Reporter reporter)
-    : path_(std::move(path)), reporter_(std::move(reporter)), thread_([this] { run(); }) {}
+StoreWriter::StoreWriter(std::string path, Database::Reporter reporter, std::string waitingFor)
+    : path_(std::move(path)),
+      reporter_(std::move(reporter)),
+      waitingFor_(std::move(waitingFor)),
+      trouble_(waitingFor_.empty() ? "locked or full" : waitingFor_),
+      thread_([this] { run(); }) {}
 
 StoreWriter::~StoreWriter() {
     const bool saved = flush(kQuitWaitMs);
     std::size_t left = 0;
+    std::string trouble;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         left = jobs_.size();
+        trouble = trouble_;
         stopping_ = true;
     }
     wake_.notify_all();
     thread_.join();
     if (!saved && left > 0)
-        report("progress not saved: " + path_ + " stayed locked or full until the game ended");
+        report("progress not saved: " + path_ + " stayed " + trouble + " until the game ended");
 }
 
 void StoreWriter::submit(Database::Job job) {
@@ -52,6 +58,11 @@ std::uint64_t StoreWriter::committed() const {
     return committed_;
 }
 
+void StoreWriter::setTrouble(const char* what) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    trouble_ = what;
+}
+
 void StoreWriter::report(const std::string& line) {
     if (reporter_) reporter_(line);
 }
@@ -72,12 +83,14 @@ StoreWriter::Outcome StoreWriter::attempt(Database& connection, const Database::
     switch (code) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
+            setTrouble("locked by another program");
             return Outcome::Retry;
         case SQLITE_FULL:
         case SQLITE_IOERR:
+            setTrouble(connection.lastErrorWasFullDisk() ? "on a full disk" : "unwritable");
             if (!reportedFull_) {
                 reportedFull_ = true;
-                report(code == SQLITE_FULL
+                report(connection.lastErrorWasFullDisk()
                            ? "progress not saved: the disk is full; " + path_ +
                                  " keeps its last whole save and saving goes on when there is "
                                  "room"
@@ -101,9 +114,31 @@ StoreWriter::Outcome StoreWriter::attempt(Database& connection, const Database::
     }
 }
 
+std::unique_ptr<Database> StoreWriter::connect() {
+    const bool setUp = !waitingFor_.empty();
+    for (;;) {
+        std::unique_ptr<Database> connection(
+            new Database(path_, Database::WriterConnection{}, setUp));
+        const int code = connection->lastCode() & 0xff;
+        const bool full = connection->lastErrorWasFullDisk();
+        const bool passing = code == SQLITE_BUSY || code == SQLITE_LOCKED || full;
+        if (connection->ok() || !setUp || !passing) {
+            opened_ = connection->ok();
+            if (setUp && opened_)
+                report(path_ + " can be written again: the progress waiting is saved now");
+            return connection;
+        }
+        // Until the lock goes or room is made, the saves handed over wait in order.
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (wake_.wait_for(lock, full ? kRetryFull : kRetryBusy * 10, [&] { return stopping_; }))
+            return connection;
+    }
+}
+
 void StoreWriter::run() {
     // Opened here, so even opening the file never happens on the caller's thread.
-    Database connection(path_, Database::WriterConnection{});
+    std::unique_ptr<Database> opened = connect();
+    Database& connection = *opened;
     std::unique_lock<std::mutex> lock(mutex_);
     Clock::time_point retryAt = Clock::now();
     for (;;) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -19,7 +20,9 @@ namespace plat {
 // retried now and then, and the file keeps its last whole save meanwhile.
 class StoreWriter {
   public:
-    StoreWriter(std::string path, Database::Reporter reporter);
+    // waitingFor: why the file could not be made ready for writing at launch (a lock held
+    // elsewhere, a full disk), empty when it was; the writer keeps trying to open it meanwhile.
+    StoreWriter(std::string path, Database::Reporter reporter, std::string waitingFor);
     // Gives the pending writes a short while, then reports any left and stops.
     ~StoreWriter();
     StoreWriter(const StoreWriter&) = delete;
@@ -29,6 +32,8 @@ class StoreWriter {
     // Waits up to maxMs until nothing is pending; false when something still is.
     bool flush(int maxMs);
     std::uint64_t committed() const;
+    // Whether the writer holds a connection ready for writing.
+    bool opened() const { return opened_; }
 
     // How long quitting waits for writes still pending (a lock held elsewhere, a full disk).
     static constexpr int kQuitWaitMs = 500;
@@ -36,11 +41,17 @@ class StoreWriter {
   private:
     enum class Outcome { Done, Retry, RetryLater, GiveUp };
     void run();
+    std::unique_ptr<Database> connect();
     Outcome attempt(Database& connection, const Database::Job& job);
     void report(const std::string& line);
+    void setTrouble(const char* what);
 
     std::string path_;
     Database::Reporter reporter_;
+    std::string waitingFor_;
+    std::atomic<bool> opened_{false};
+    // What kept the last write out, for the line that reports a loss at the end.
+    std::string trouble_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;

@@ -374,3 +374,89 @@ TEST(ProgressStores, RowsOfAnotherShapeKeysNotUtf8AndHugeUnknownValuesTakeNoHarm
     EXPECT_EQ(d["data"]["achievement_states"], states);
     EXPECT_EQ(d["stores"]["Achievements"]["bad\xef\xbf\xbd\xef\xbf\xbdkey"], json({1}));
 }
+
+namespace {
+
+// The set-aside copies of one store: {key: [text, ...]}, in the order they were kept.
+std::map<std::string, std::vector<std::string>> setAside(const DataDir& dir, const char* store) {
+    std::map<std::string, std::vector<std::string>> out;
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(dir.db().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT key, value FROM stores_set_aside WHERE store = ? ORDER BY rowid",
+                           -1, &st, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, store, -1, SQLITE_STATIC);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            out[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))].emplace_back(
+                reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
+                static_cast<std::size_t>(sqlite3_column_bytes(st, 1)));
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
+}  // namespace
+
+// A stored value that fails its check takes its default, but its text is never lost: the first
+// save that writes over it keeps it aside in the file, later saves keep nothing more, and one
+// line says which store and key.
+TEST(ProgressStores, ARefusedValueIsKeptAsideBeforeTheFirstSaveOverIt) {
+    const std::string twenty = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+    const struct Case {
+        const char* store;
+        const char* key;
+        std::string text;
+    } cases[] = {
+        {"Achievements", "map_stars", R"([3,2,"1",0,0,0,0])"},  // one bad element
+        {"Achievements", "value", R"("twenty zeros")"},         // a string for a list
+        {"Achievements", "counter", "[0.5," + twenty + "]"},    // a float
+        {"Achievements", "map_lock", "[2,2,3,0,0,0,0]"},        // out of range
+        {"Achievements", "states", "[[],[]]"},                  // too short
+        {"Achievements", "map_stars", "[3,2,0,"},               // not JSON
+        {"Achievements", "value", "[" + std::string(8000, ' ') + twenty + ",0]"},       // too long
+        {"Achievements", "counter", "[" + std::string(2 << 20, ' ') + twenty + ",0]"},  // huge
+        {"Trophy", "value", "[4,4,5,0,0]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.store) + " " + c.key + " = " + c.text.substr(0, 40));
+        DataDir dir;
+        dir.write("Achievements", {{"map_stars", {1, 1, 0, 0, 0, 0, 0}}});
+        dir.write("Trophy", {{"value", {4, 1, 0, 0, 0}}});
+        {
+            plat::Database db(dir.db());
+            ASSERT_TRUE(db.exec("DELETE FROM stores WHERE store = '" + std::string(c.store) +
+                                "' AND key = '" + c.key + "'"));
+        }
+        writeRaw(dir, {{c.key, c.text}}, c.store);
+        {
+            app::Runtime rt(at(dir));
+            rt.ticks(3);
+            Data::achievement_save();
+            Data::trophy_save();
+            Data::achievement_save();
+            Data::trophy_save();
+            json d = rt.dump();
+            EXPECT_EQ(linesWith(d["log"], "\"" + std::string(c.store) + "\" value of " + c.key), 1)
+                << d["log"];
+            EXPECT_EQ(d["stores"][c.store][c.key],
+                      json(d["data"][std::string(c.store) == "Trophy"
+                                         ? "trophy_value"
+                                         : "achievement_" + std::string(c.key)]));
+        }
+        auto kept = setAside(dir, c.store);
+        ASSERT_EQ(kept.size(), 1u);
+        ASSERT_EQ(kept[c.key].size(), 1u);
+        EXPECT_TRUE(kept[c.key][0] == c.text) << "the kept text differs";
+        // The next launch finds its own saved value and keeps nothing more.
+        {
+            app::Runtime rt(at(dir));
+            rt.ticks(3);
+            Data::achievement_save();
+            Data::trophy_save();
+            EXPECT_EQ(linesWith(rt.dump()["log"], "cannot be used"), 0);
+        }
+        EXPECT_EQ(setAside(dir, c.store)[c.key].size(), 1u);
+    }
+}

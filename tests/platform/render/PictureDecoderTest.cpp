@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/render/PictureDecoder.h"
 
@@ -43,6 +44,20 @@ TEST(PictureDecoder, PngRoundTripsItsPixels) {
     for (int i = 0; i < 24; ++i) EXPECT_EQ(a->rgba[i], i * 10) << i;
     ASSERT_NE(b, nullptr);
     EXPECT_NE(a->id, b->id);
+}
+
+// Pictures are decoded on the network's worker thread: a failed decode there must leave nothing
+// behind when the thread ends (the sanitizer build checks for leaks at exit).
+TEST(PictureDecoder, AFailedDecodeOnAThreadThatEndsLeavesNothingBehind) {
+    std::string png;
+    {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+        png = pngBytes(s);
+        SDL_FreeSurface(s);
+    }
+    png[29] = static_cast<char>(~png[29]);  // the header's checksum no longer matches
+    std::thread worker([&] { EXPECT_EQ(decodePicture(png), nullptr); });
+    worker.join();
 }
 
 TEST(PictureDecoder, AnythingButADecodablePictureIsRefused) {

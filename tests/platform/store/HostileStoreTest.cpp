@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ReadOnlyPath.h"
+#include "SmallDisk.h"
 #include "TempDir.h"
 #include "platform/store/Database.h"
 #include "platform/store/Store.h"
@@ -115,15 +116,9 @@ TEST(HostileStore, AReadOnlyFileOrFolderIsOpenedReadOnlyAndSaysSoOnce) {
 
 TEST(HostileStore, AFullDiskKeepsTheLastWholeSaveAndSaysSo) {
     TempDir dir;
-    const std::string mount = dir.file("small");
-    std::filesystem::create_directories(mount);
-    if (std::system(("mount -t tmpfs -o size=1m tmpfs '" + mount + "' 2>/dev/null").c_str()) != 0)
-        GTEST_SKIP() << "cannot make a small filesystem here";
-    struct Unmount {
-        std::string at;
-        ~Unmount() { (void)std::system(("umount '" + at + "'").c_str()); }
-    } unmount{mount};
-    const std::string path = mount + "/game.db";
+    SmallDisk disk(dir.file("small"));
+    if (!disk.ok()) GTEST_SKIP() << "cannot make a small filesystem here";
+    const std::string path = disk.path() + "/game.db";
     writeSaved(path);
     Reports reports;
     {
@@ -131,13 +126,7 @@ TEST(HostileStore, AFullDiskKeepsTheLastWholeSaveAndSaysSo) {
         ASSERT_TRUE(db.ok());
         Store store(db, "progress");
         store.load();
-        {
-            // Whatever room is left goes to another file.
-            std::ofstream filler(mount + "/filler", std::ios::binary);
-            const std::string block(4096, 'x');
-            while (filler.write(block.data(), block.size())) {
-            }
-        }
+        disk.fill();
         const Store::Values big = {{"value", std::string(200 * 1024, 'y')}};
         store.saveLater(big);
         store.saveLater(big);
@@ -145,7 +134,7 @@ TEST(HostileStore, AFullDiskKeepsTheLastWholeSaveAndSaysSo) {
         EXPECT_EQ(reports.containing("disk is full"), 1);
         EXPECT_EQ(Store(db, "progress").load(), kSaved);
         // Room again: the waiting saves go in.
-        std::filesystem::remove(mount + "/filler");
+        disk.free();
         EXPECT_TRUE(db.flush(5000));
         EXPECT_EQ(Store(db, "progress").load(), big);
     }
@@ -204,4 +193,53 @@ TEST(HostileStore, UnknownHugeAndDeepValuesAreNeverLoaded) {
     EXPECT_EQ(all["zzz_unknown"], json::array({1}));
     json dump = Store::dumpAll(db);
     EXPECT_EQ(dump["progress"].size(), 3u);
+}
+
+// A link to a device opens, and /dev/zero even reads as an empty database, yet keeps nothing:
+// the link goes aside like damaged bytes, and the message says so instead of "shown".
+TEST(HostileStore, ALinkToADeviceIsMovedAsideAndSaidSo) {
+    TempDir dir;
+    const std::string path = dir.file("game.db");
+    std::filesystem::create_symlink("/dev/zero", path);
+    Reports reports;
+    {
+        Database db(path, reports.reporter());
+        ASSERT_TRUE(db.ok()) << db.lastError();
+        EXPECT_FALSE(db.readOnly());
+        ASSERT_TRUE(db.movedAside());
+        EXPECT_TRUE(std::filesystem::is_symlink(*db.movedAside()));
+        EXPECT_TRUE(Store(db, "progress").save(kSaved));
+    }
+    ASSERT_EQ(reports.lines().size(), 1u);
+    EXPECT_NE(reports.lines()[0].find("a link to /dev/zero"), std::string::npos);
+    EXPECT_EQ(reports.lines()[0].find("shown"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_regular_file(path));
+}
+
+// Held locked at launch with newer progress committed behind the lock, the file was read as it
+// stood before: once the lock goes, the first save finds the file changed and writes nothing.
+TEST(HostileStore, ProgressCommittedBehindALockAtLaunchIsNotWrittenOver) {
+    TempDir dir;
+    const std::string path = dir.file("game.db");
+    writeSaved(path);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "PRAGMA locking_mode=EXCLUSIVE; UPDATE stores SET value = '[7,7,7]'"
+                           " WHERE key = 'value'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    Reports reports;
+    {
+        Database db(path, reports.reporter());
+        ASSERT_TRUE(db.writesWaiting());
+        Store store(db, "progress");
+        EXPECT_EQ(store.load({{"value", 100}, {"name", 100}}), kSaved);
+        store.saveLater({{"value", json::array({1, 1, 1})}});
+        sqlite3_close(other);
+        EXPECT_TRUE(db.flush(5000));
+        EXPECT_EQ(Store::dumpAll(db)["progress"]["value"], json::array({7, 7, 7}));
+    }
+    EXPECT_EQ(reports.containing("locked by another program"), 1);
+    EXPECT_EQ(reports.containing("changed after this run read it"), 1);
 }
