@@ -541,8 +541,9 @@ void Runtime::present() {
     // The start-up benchmark times a cold start to this moment, as a player sees the window.
     static const bool report = std::getenv("TARROWBY_REPORT_FIRST_FRAME") != nullptr;
     if (report && !impl_->firstFramePresented) std::fputs("first frame presented\n", stderr);
-    // The network was not needed for it: libcurl loads from now on.
+    // The network was not needed for it: libcurl loads from now on, and the sounds are rendered.
     if (!impl_->firstFramePresented) plat::CurlLibrary::release();
+    if (!impl_->firstFramePresented && impl_->audio->hasAudio()) impl_->sounds.renderAhead();
     impl_->firstFramePresented = true;
     returnFreePages(++impl_->presented);
 }

@@ -29,7 +29,9 @@ class AudioDevice {
     // Started, not stopped and not yet at its end; an ended voice is no longer sounding even
     // while its completion is still on its way.
     virtual bool sounding(int voice) const = 0;
-    virtual void advance(double ms) = 0;        // simulated clock; others ignore it
+    // Once a tick: the simulated clock moves on; the mixer starts voices whose sound has been
+    // rendered since they were asked for.
+    virtual void advance(double ms) = 0;
     virtual void setMasterMute(bool mute) = 0;  // voices keep running, silently
     virtual int liveVoices() const = 0;         // voices started and not yet ended
 

@@ -147,42 +147,78 @@ void MixerAudioDevice::applyVolume(int channel) {
 
 int MixerAudioDevice::play(const std::string& sound, double startMs, double volume,
                            std::function<void()> onComplete, bool loop) {
-    if (!open_) return 0;
+    if (!open_ || !sounds_.has(sound)) return 0;
     int channel = 0;
     while (channel < kMaxVoices && voices_[channel].id != 0) ++channel;
     if (channel == kMaxVoices) return 0;
-    auto pcm = sounds_.pcm(sound);
-    if (!pcm || pcm->frames() == 0) return 0;
 
+    Voice& v = voices_[channel];
+    v.id = nextId_++;
+    v.sound = sound;
+    v.startMs = std::clamp(startMs, 0.0, sounds_.durationMs(sound));
+    v.askedTicks = SDL_GetTicks64();
+    v.volume = std::clamp(volume, 0.0, 1.0);
+    v.onComplete = std::move(onComplete);
+    v.loop = loop;
+    const int id = v.id;
+    // A sound not rendered yet waits for the library's worker: advance() starts it.
+    if (auto pcm = sounds_.ready(sound); pcm && !start(channel, std::move(pcm))) {
+        release(channel);
+        return 0;
+    }
+    noteStarted(sound);
+    return id;
+}
+
+bool MixerAudioDevice::start(int channel, std::shared_ptr<const PcmSound> pcm) {
+    Voice& v = voices_[channel];
+    if (pcm->frames() == 0) return false;
     // At least one frame is left to play, so even a start at the very end completes normally.
     std::size_t frames = pcm->frames();
-    double start = std::clamp(startMs, 0.0, pcm->durationMs());
+    double start = std::min(v.startMs, pcm->durationMs());
     std::size_t offset = std::min(frames - 1, SoundRecipe::frameAt(start, pcm->rate));
     auto* mem = reinterpret_cast<Uint8*>(
         const_cast<std::int16_t*>(pcm->samples.data() + offset * pcm->channels));
     auto bytes = static_cast<Uint32>((frames - offset) * pcm->channels * sizeof(std::int16_t));
     Mix_Chunk* chunk = Mix_QuickLoad_RAW(mem, bytes);
-    if (!chunk) return 0;
-
-    Voice& v = voices_[channel];
-    v.id = nextId_++;
+    if (!chunk) return false;
+    // Only a voice from the very start can loop in the mixer: it repeats the whole chunk.
+    const bool loop = v.loop && offset == 0;
+    playing_[channel].store(v.id);
+    applyVolume(channel);
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+        playing_[channel].store(0);
+        Mix_FreeChunk(chunk);
+        return false;
+    }
     v.pcm = std::move(pcm);
     v.chunk = chunk;
     v.startMs = start;
     v.durationMs = v.pcm->durationMs();
     v.startTicks = SDL_GetTicks64();
-    v.volume = std::clamp(volume, 0.0, 1.0);
-    v.onComplete = std::move(onComplete);
-    // Only a voice from the very start can loop in the mixer: it repeats the whole chunk.
-    v.loop = loop && offset == 0;
-    playing_[channel].store(v.id);
-    applyVolume(channel);
-    if (Mix_PlayChannel(channel, chunk, v.loop ? -1 : 0) < 0) {
-        release(channel);
-        return 0;
+    v.loop = loop;
+    return true;
+}
+
+void MixerAudioDevice::advance(double) {
+    const std::uint64_t now = SDL_GetTicks64();
+    for (int ch = 0; ch < kMaxVoices; ++ch) {
+        Voice& v = voices_[ch];
+        if (v.id == 0 || v.chunk || v.dropped) continue;
+        if (auto pcm = sounds_.ready(v.sound)) {
+            // One that cannot start after all counts as finished, as at play().
+            if (start(ch, std::move(pcm))) continue;
+        } else if (v.loop || now - v.askedTicks < kLongestWaitMs) {
+            continue;
+        }
+        // An effect heard this late would be out of place: it is dropped, and completes.
+        v.dropped = true;
+        std::weak_ptr<MixerAudioDevice*> weak = self_;
+        const int id = v.id;
+        events_.post([weak, ch, id]() {
+            if (auto self = weak.lock()) (*self)->finished(ch, id);
+        });
     }
-    noteStarted(sound);
-    return v.id;
 }
 
 void MixerAudioDevice::stop(int voice) {
@@ -205,6 +241,7 @@ double MixerAudioDevice::positionMs(int voice) const {
     int channel = channelOf(voice);
     if (channel < 0) return 0;
     const Voice& v = voices_[channel];
+    if (!v.chunk) return v.startMs;
     double elapsed = static_cast<double>(SDL_GetTicks64() - v.startTicks);
     if (v.loop && v.durationMs > 0) return std::fmod(elapsed, v.durationMs);
     return std::min(v.durationMs, v.startMs + elapsed);
@@ -212,7 +249,9 @@ double MixerAudioDevice::positionMs(int voice) const {
 
 bool MixerAudioDevice::sounding(int voice) const {
     int channel = channelOf(voice);
-    return channel >= 0 && Mix_Playing(channel) != 0;
+    if (channel < 0) return false;
+    const Voice& v = voices_[channel];
+    return v.chunk ? Mix_Playing(channel) != 0 : !v.dropped;
 }
 
 void MixerAudioDevice::setMasterMute(bool mute) {

@@ -42,13 +42,21 @@ class MixerAudioDevice : public AudioDevice {
     double positionMs(int voice) const override;
     // Until the mixer has played the channel out, before its completion reaches the game thread.
     bool sounding(int voice) const override;
-    void advance(double) override {}
+    // Starts the voices whose sound the library has rendered since they were asked for; an
+    // effect still not rendered after kLongestWaitMs is dropped and completes.
+    void advance(double) override;
     void setMasterMute(bool mute) override;
     int liveVoices() const override;
 
   private:
+    static constexpr std::uint64_t kLongestWaitMs = 200;
+
     struct Voice {
-        int id = 0;                           // 0: the channel is free
+        int id = 0;  // 0: the channel is free
+        std::string sound;
+        std::uint64_t askedTicks = 0;  // when play() was called
+        bool dropped = false;          // never rendered in time; its completion is on its way
+        // Both null while the voice waits for its sound to be rendered.
         std::shared_ptr<const PcmSound> pcm;  // the chunk plays straight from these samples
         Mix_Chunk* chunk = nullptr;
         double startMs = 0;
@@ -63,6 +71,8 @@ class MixerAudioDevice : public AudioDevice {
     void finished(int channel, int voice);
     int channelOf(int voice) const;
     void applyVolume(int channel);
+    // Plays the voice on its channel from its start offset; false when the mixer would not.
+    bool start(int channel, std::shared_ptr<const PcmSound> pcm);
     void release(int channel);
 
     const SoundLibrary& sounds_;

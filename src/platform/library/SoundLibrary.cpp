@@ -40,15 +40,15 @@ void SoundLibrary::load(const std::string& soundsDir) {
         } catch (const nlohmann::json::parse_error& e) {
             throw AssetError(file, name, "", std::string("not valid JSON: ") + e.what());
         }
-        parsed[name] = Entry{SoundRecipe::parse(j, file, name), nullptr};
+        parsed[name] = Entry{SoundRecipe::parse(j, file, name), nullptr, 0};
     }
-    std::lock_guard<std::mutex> lock(renderMutex_);
+    std::lock_guard<std::mutex> lock(mutex_);
     for (auto& [name, entry] : parsed) sounds_[name] = std::move(entry);
 }
 
 void SoundLibrary::add(const std::string& name, const nlohmann::json& recipe) {
-    Entry entry{SoundRecipe::parse(recipe, "<memory>", name), nullptr};
-    std::lock_guard<std::mutex> lock(renderMutex_);
+    Entry entry{SoundRecipe::parse(recipe, "<memory>", name), nullptr, 0};
+    std::lock_guard<std::mutex> lock(mutex_);
     sounds_[name] = std::move(entry);
 }
 
@@ -78,14 +78,96 @@ bool SoundLibrary::loops(const std::string& name) const {
     return r && r->loop;
 }
 
-std::shared_ptr<const PcmSound> SoundLibrary::pcm(const std::string& name) const {
+SoundLibrary::~SoundLibrary() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
+
+void SoundLibrary::keep(Entry& entry, std::shared_ptr<const PcmSound> pcm) const {
+    entry.pcm = std::move(pcm);
+    entry.asked = ++asks_;
+    if (!entry.recipe.loop) return;
+    std::vector<Entry*> loops;
+    for (auto& [name, e] : sounds_) {
+        if (e.recipe.loop && e.pcm) loops.push_back(&e);
+    }
+    if (loops.size() <= kLoopsKept) return;
+    std::sort(loops.begin(), loops.end(),
+              [](const Entry* a, const Entry* b) { return a->asked > b->asked; });
+    // A voice still playing a dropped loop keeps its own share of the samples.
+    for (std::size_t i = kLoopsKept; i < loops.size(); ++i) loops[i]->pcm.reset();
+}
+
+void SoundLibrary::queue(const std::string& name, bool first) const {
+    if (std::find(queue_.begin(), queue_.end(), name) != queue_.end()) {
+        if (!first) return;
+        std::erase(queue_, name);
+    }
+    if (first)
+        queue_.push_front(name);
+    else
+        queue_.push_back(name);
+    if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+    wake_.notify_one();
+}
+
+void SoundLibrary::renderAhead() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<std::string> loops;
+    for (const auto& [name, e] : sounds_) {
+        if (e.pcm) continue;
+        if (e.recipe.loop)
+            loops.push_back(name);
+        else
+            queue(name, false);
+    }
+    if (loops.size() > kLoopsKept) loops.resize(kLoopsKept);
+    for (const auto& name : loops) queue(name, false);
+}
+
+void SoundLibrary::work() const {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        const std::string name = queue_.front();
+        queue_.pop_front();
+        auto it = sounds_.find(name);
+        if (it != sounds_.end() && !it->second.pcm) {
+            // Rendered without the lock, so the game thread's asks never wait on synthesis.
+            const SoundRecipe recipe = it->second.recipe;
+            lock.unlock();
+            auto pcm = std::make_shared<const PcmSound>(SoundSynthesiser::render(recipe, kRate));
+            lock.lock();
+            it = sounds_.find(name);
+            if (it != sounds_.end()) keep(it->second, std::move(pcm));
+        }
+    }
+}
+
+std::shared_ptr<const PcmSound> SoundLibrary::ready(const std::string& name) const {
+    std::lock_guard<std::mutex> lock(mutex_);
     auto it = sounds_.find(name);
     if (it == sounds_.end()) return nullptr;
-    std::lock_guard<std::mutex> lock(renderMutex_);
-    if (!it->second.pcm) {
-        it->second.pcm =
-            std::make_shared<const PcmSound>(SoundSynthesiser::render(it->second.recipe, kRate));
+    if (it->second.pcm) {
+        it->second.asked = ++asks_;
+        return it->second.pcm;
     }
+    queue(name, true);
+    return nullptr;
+}
+
+std::shared_ptr<const PcmSound> SoundLibrary::pcm(const std::string& name) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = sounds_.find(name);
+    if (it == sounds_.end()) return nullptr;
+    if (!it->second.pcm)
+        keep(it->second,
+             std::make_shared<const PcmSound>(SoundSynthesiser::render(it->second.recipe, kRate)));
     return it->second.pcm;
 }
 

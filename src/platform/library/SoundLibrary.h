@@ -1,10 +1,14 @@
 #pragma once
 
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/library/PcmSound.h"
@@ -12,12 +16,21 @@
 
 namespace plat {
 
-// The sounds of assets/sounds/: every recipe parsed at start-up, each rendered to PCM the first
-// time it is asked for and kept, so a sound nobody plays costs nothing.
+// The sounds of assets/sounds/: every recipe parsed at start-up and rendered to PCM on a worker
+// of its own, ahead of play, so a frame never waits on synthesis. Short sounds stay rendered
+// once made; of the loops (music, a few megabytes each) only the few asked for last are kept,
+// while a voice playing one holds its own share.
 class SoundLibrary {
   public:
     static constexpr int kRate = 44100;
     static constexpr int kChannels = 2;
+    // Loops kept rendered beyond those playing: the one playing and the one that comes next.
+    static constexpr std::size_t kLoopsKept = 2;
+
+    SoundLibrary() = default;
+    ~SoundLibrary();
+    SoundLibrary(const SoundLibrary&) = delete;
+    SoundLibrary& operator=(const SoundLibrary&) = delete;
 
     // Parses every *.json in the folder (the sound is named after the file); throws AssetError
     // naming the file, the sound and the field on the first fault, and then keeps none of them.
@@ -31,17 +44,35 @@ class SoundLibrary {
     // Length as rendered, known without rendering; 0 when unknown.
     double durationMs(const std::string& name) const;
     bool loops(const std::string& name) const;
-    // Rendered on first use, then shared; nullptr when unknown.
+
+    // Queues every short sound and the first loops for the worker, short ones first.
+    void renderAhead() const;
+    // Never waits: the PCM when it is rendered, else nullptr, and the sound goes to the front of
+    // the worker's queue, so asking again a frame or two later finds it.
+    std::shared_ptr<const PcmSound> ready(const std::string& name) const;
+    // Waits for the PCM, rendering it here when it is not made yet (tests, tools); nullptr when
+    // unknown.
     std::shared_ptr<const PcmSound> pcm(const std::string& name) const;
 
   private:
     struct Entry {
         SoundRecipe recipe;
-        mutable std::shared_ptr<const PcmSound> pcm;
+        std::shared_ptr<const PcmSound> pcm;
+        std::uint64_t asked = 0;  // when it was last asked for, to choose the loops to keep
     };
 
-    std::map<std::string, Entry> sounds_;
-    mutable std::mutex renderMutex_;
+    // Under mutex_: keeps the rendered PCM, dropping the loops asked for longest ago.
+    void keep(Entry& entry, std::shared_ptr<const PcmSound> pcm) const;
+    void queue(const std::string& name, bool first) const;
+    void work() const;
+
+    mutable std::mutex mutex_;
+    mutable std::map<std::string, Entry> sounds_;
+    mutable std::uint64_t asks_ = 0;
+    mutable std::deque<std::string> queue_;
+    mutable std::condition_variable wake_;
+    mutable bool stopping_ = false;
+    mutable std::thread worker_;
 };
 
 }  // namespace plat

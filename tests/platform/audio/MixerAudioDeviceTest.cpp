@@ -21,14 +21,19 @@ class MixerAudio : public ::testing::Test {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         sounds_.add("beep", json::parse(R"({"tracks": [{"notes": ["A5:100ms"]}]})"));
         sounds_.add("long", json::parse(R"({"tracks": [{"notes": ["A3:2000ms"]}]})"));
+        // Rendered ahead, as the game has its sounds rendered after its first frame.
+        sounds_.pcm("beep");
+        sounds_.pcm("long");
         device_ = std::make_unique<plat::MixerAudioDevice>(sounds_, events_);
         if (!device_->isOpen()) GTEST_SKIP() << "no audio device: " << device_->error();
     }
 
     // Delivers events as the game loop would, until `done` or a generous bound.
-    bool waitFor(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    bool waitFor(const std::function<bool()>& done,
+                 std::chrono::milliseconds bound = std::chrono::seconds(10)) {
+        auto deadline = std::chrono::steady_clock::now() + bound;
         while (std::chrono::steady_clock::now() < deadline) {
+            device_->advance(40);
             events_.deliver();
             if (done()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -104,6 +109,32 @@ TEST_F(MixerAudio, StartOffsetStopAndVoiceLimit) {
     EXPECT_EQ(device_->play("no_such_sound", 0, 1, nullptr), 0);
     device_->stop(voices[0]);
     EXPECT_GT(device_->play("beep", 0, 0.0, nullptr), 0);
+}
+
+TEST_F(MixerAudio, ASoundNotRenderedYetWaitsForTheWorkerInsteadOfTheCaller) {
+    // Long enough that rendering it here would show in the time play() takes.
+    sounds_.add("late", json::parse(R"({"tracks": [{"notes": ["A4:1500ms"]}]})"));
+    bool done = false;
+    const auto t0 = std::chrono::steady_clock::now();
+    int voice = device_->play("late", 1400, 0.0, [&]() { done = true; });
+    const auto took = std::chrono::steady_clock::now() - t0;
+    ASSERT_GT(voice, 0);
+    EXPECT_LT(took, std::chrono::milliseconds(5));
+    EXPECT_TRUE(device_->sounding(voice));
+    EXPECT_DOUBLE_EQ(device_->positionMs(voice), 1400);
+    EXPECT_EQ(device_->liveVoices(), 1);
+    // Started by advance() once rendered, from its offset, and completed as any voice.
+    ASSERT_TRUE(waitFor([&]() { return done; }));
+    EXPECT_EQ(device_->liveVoices(), 0);
+
+    // Stopped while it waits: it never starts and never completes.
+    sounds_.add("later", json::parse(R"({"tracks": [{"notes": ["A4:1500ms"]}]})"));
+    bool stoppedDone = false;
+    int stopped = device_->play("later", 0, 0.0, [&]() { stoppedDone = true; });
+    device_->stop(stopped);
+    EXPECT_FALSE(device_->sounding(stopped));
+    EXPECT_FALSE(waitFor([&]() { return stoppedDone || device_->liveVoices() != 0; },
+                         std::chrono::milliseconds(300)));
 }
 
 TEST_F(MixerAudio, OnlyOneOpenAtATime) {

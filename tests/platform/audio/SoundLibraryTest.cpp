@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "platform/library/Library.h"
 #include "platform/library/SoundLibrary.h"
@@ -142,6 +144,33 @@ TEST_F(SoundFolder, LoadsEveryRecipeNamedAfterItsFile) {
     EXPECT_EQ(first, lib.pcm("beep"));  // rendered once, then shared
     EXPECT_EQ(first->rate, 44100);
     EXPECT_EQ(first->channels, 2);
+}
+
+TEST(SoundLibrary, RendersAheadOnItsWorkerAndKeepsOnlyTheLastLoops) {
+    SoundLibrary lib;
+    lib.add("beep", json::parse(R"({"tracks": [{"notes": ["A5:100ms"]}]})"));
+    for (const char* name : {"loop_a", "loop_b", "loop_c"})
+        lib.add(name, json::parse(R"({"loop": true, "tracks": [{"notes": ["C4:1", "G4:1"]}]})"));
+    EXPECT_EQ(lib.ready("nothing"), nullptr);
+    // Asking never renders on the caller: the worker makes it, and a later ask finds it.
+    EXPECT_EQ(lib.ready("beep"), nullptr);
+    std::shared_ptr<const plat::PcmSound> beep;
+    for (int i = 0; i < 2000 && !beep; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        beep = lib.ready("beep");
+    }
+    ASSERT_NE(beep, nullptr);
+    EXPECT_EQ(beep, lib.pcm("beep"));
+
+    // Of the loops, the two asked for last stay; a dropped one lives on where it is held.
+    auto a = lib.pcm("loop_a");
+    lib.pcm("loop_b");
+    lib.pcm("loop_c");
+    EXPECT_NE(lib.ready("loop_b"), nullptr);
+    EXPECT_NE(lib.ready("loop_c"), nullptr);
+    EXPECT_EQ(lib.ready("loop_a"), nullptr);  // and it goes back to the worker
+    EXPECT_FALSE(a->samples.empty());
+    EXPECT_NE(lib.ready("beep"), nullptr);  // short sounds are always kept
 }
 
 TEST_F(SoundFolder, MalformedFileIsNamedAndNothingIsKept) {
