@@ -77,8 +77,14 @@ const TextureCache::Entry* TextPainter::texture(const TextField& field, const Ma
         SDL_Color colour{static_cast<Uint8>((fmt.color >> 16) & 0xff),
                          static_cast<Uint8>((fmt.color >> 8) & 0xff),
                          static_cast<Uint8>(fmt.color & 0xff), 0xff};
+        // A field cut by its box paints only the lines the box shows: a scrolled body of a
+        // hundred lines costs a boxful, not a texture of the whole text.
+        const Rect box = field.textBox();
         for (const auto& line : lines) {
             if (!font || line.text.empty()) continue;
+            if (field.clipToBox &&
+                (line.y + line.height <= box.y || line.y >= box.y + box.height))
+                continue;
             SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.text.c_str(), colour);
             if (!s) continue;
             SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, RenderTarget::textureFormat(), 0);

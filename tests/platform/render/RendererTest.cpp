@@ -576,6 +576,33 @@ TEST_F(RendererTest, TextDrawsInItsColourInsideItsBoxAndScrollsOutOfAClippedBox)
     stage.removeChildren();
 }
 
+TEST_F(RendererTest, AClippedFieldPaintsOnlyTheLinesItsBoxShows) {
+    TextField body;
+    TextFormat f;
+    f.size = 20;
+    f.color = 0x00ff00;
+    body.setFormat(f);
+    body.setMultiline(true);
+    body.setBox(300, 100);
+    std::string text;
+    for (int i = 0; i < 200; ++i) text += "HHHH HHHH\n";
+    body.setText(text);
+    body.x = 100;
+    body.y = 100;
+    stage.addChild(&body);
+    renderer->render(stage);
+    const std::size_t whole = renderer->cache().bytes();
+
+    // Scrolled into the middle of the text: the box still shows ink, from a texture a boxful high.
+    body.clipToBox = true;
+    body.setScrollY(2000);
+    renderer->cache().clear();
+    EXPECT_EQ(px(110, 105).g, 255);
+    EXPECT_EQ(px(110, 230).g, 0);  // below the box
+    EXPECT_LT(renderer->cache().bytes() * 20, whole);
+    stage.removeChildren();
+}
+
 TEST_F(RendererTest, PictureShowsItsPixelsScaled) {
     auto image = std::make_shared<PixelImage>();
     image->width = 2;
