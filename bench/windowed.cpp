@@ -202,13 +202,20 @@ void idleCpu() {
         return median(v);
     };
     auto game = [&](const char* deviceMode, int frames) {
-        return std::vector<std::string>{kGame,         "--size",          "1080x1920",
-                                        "--frames",    std::to_string(frames),
-                                        "--data-dir",  data,              "--device-mode",
-                                        deviceMode,    "--house-ads",     "http://127.0.0.1:9"};
+        return std::vector<std::string>{kGame,
+                                        "--size",
+                                        "1080x1920",
+                                        "--frames",
+                                        std::to_string(frames),
+                                        "--data-dir",
+                                        data,
+                                        "--device-mode",
+                                        deviceMode,
+                                        "--house-ads",
+                                        "http://127.0.0.1:9"};
     };
-    const double bare =
-        perSecond({kBare, "1080x1920", std::to_string(kFrom)}, {kBare, "1080x1920", std::to_string(kTo)});
+    const double bare = perSecond({kBare, "1080x1920", std::to_string(kFrom)},
+                                  {kBare, "1080x1920", std::to_string(kTo)});
     const double off = perSecond(game("off", kFrom), game("off", kTo));
     const double on = perSecond(game("on", kFrom), game("on", kTo));
     std::printf(
@@ -458,17 +465,18 @@ int walkScreens(int width, int height) {
             "texture cache at the end: %.0f MB of %.0f MB, %zu entries; rasters ahead %.0f MB\n",
             r->cache().bytes() / 1048576.0, r->cache().budget() / 1048576.0, r->cache().size(),
             r->rasterPool() ? r->rasterPool()->pendingBytes() / 1048576.0 : 0.0);
-    const auto over = std::count_if(w.entryFrames.begin(), w.entryFrames.end(),
-                                    [](double f) { return f > 40; });
+    const auto over =
+        std::count_if(w.entryFrames.begin(), w.entryFrames.end(), [](double f) { return f > 40; });
     std::printf(
         "entry frames after the splash at %dx%d: median %.1f ms, worst %.1f ms (%s), %ld of %zu "
         "over 40 ms\n",
         width, height, median(w.entryFrames), w.worstEntry, w.worstName.c_str(),
         static_cast<long>(over), w.entryFrames.size());
-    std::printf("steady frame with a task open: median %.1f ms, worst %.1f ms\n",
-                median(w.steady), worst(w.steady));
-    std::printf("walk's peak resident set %.0f MB (the highest seen after a frame %.0f MB, on %s)\n",
-                self.ru_maxrss / 1024.0, w.peakMb, w.peakName.c_str());
+    std::printf("steady frame with a task open: median %.1f ms, worst %.1f ms\n", median(w.steady),
+                worst(w.steady));
+    std::printf(
+        "walk's peak resident set %.0f MB (the highest seen after a frame %.0f MB, on %s)\n",
+        self.ru_maxrss / 1024.0, w.peakMb, w.peakName.c_str());
     return 0;
 }
 
@@ -477,9 +485,10 @@ void walk(const std::string& size) {
     const long bare = bareRssKb(size);
     Run r = spawnRun({"/proc/self/exe", "--walk", size}, false);
     if (r.status != 0) fail("the walk at " + size + " failed");
-    std::printf("peak resident set over the walk at %s: %.0f MB, bare SDL window %.0f MB: %.0f MB "
-                "more\n",
-                size.c_str(), r.maxRssKb / 1024.0, bare / 1024.0, (r.maxRssKb - bare) / 1024.0);
+    std::printf(
+        "peak resident set over the walk at %s: %.0f MB, bare SDL window %.0f MB: %.0f MB "
+        "more\n",
+        size.c_str(), r.maxRssKb / 1024.0, bare / 1024.0, (r.maxRssKb - bare) / 1024.0);
 }
 
 }  // namespace

@@ -20,6 +20,11 @@ void StateBase::warmArt() {
     if (const plat::Platform& p = Main::platform(); p.warmTree) p.warmTree(displayContainer);
 }
 
+void StateBase::warmNext(std::initializer_list<StateBase*> screens) {
+    for (StateBase* s : screens)
+        if (s) s->warmArt();
+}
+
 void StateBase::onPause(const plat::AppEvent& e) {
     if (state != STATE_ACTIVE) return;
     state = STATE_PAUSED;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/KeyEvent.h"
@@ -43,6 +44,9 @@ class StateBase {
     // Has this screen's art rasterised ahead, as it would show if entered now, while another
     // screen leads to it.
     virtual void warmArt();
+    // Warms the screens a screen leads to, the likeliest first, so what the budget cannot hold
+    // is what is least likely to come; null ones are skipped.
+    static void warmNext(std::initializer_list<StateBase*> screens);
 
     // The class name the automation dump shows.
     virtual const char* className() const = 0;

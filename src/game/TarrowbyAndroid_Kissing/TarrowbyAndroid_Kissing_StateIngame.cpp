@@ -98,6 +98,18 @@ void TarrowbyAndroid_Kissing_StateIngame::onEnter() {
     ingame_isActive = Activity::Playing;
     stage_current = std::clamp(Data::trophy_stage, 0, Tables::STAGE_TOTAL - 1);
     stage_prepare();
+    // The stage ends on one of the result screens.
+    if (MiniGameBase* m = Main::game ? Main::game->state_ingame : nullptr)
+        warmNext({m->state_congratulations, m->state_gameover});
+}
+
+void TarrowbyAndroid_Kissing_StateIngame::warmArt() {
+    StateBase::warmArt();
+    int next = 0;
+    for (int i = 0; i < Tables::STAGE_TOTAL; ++i)
+        if (Data::trophy_code(i) != 0) next = i;
+    if (const plat::Platform& p = Main::platform(); p.warmTree)
+        p.warmTree(*stage_data[static_cast<std::size_t>(next)].bg);
 }
 
 void TarrowbyAndroid_Kissing_StateIngame::stage_prepare() {
@@ -347,6 +359,8 @@ void TarrowbyAndroid_Kissing_StateIngame::toStageMap() {
 
 void TarrowbyAndroid_Kissing_StateIngame::ingame_paused() {
     pauseLoops();
+    // Behind the overlay's Home.
+    if (auto* m = TarrowbyAndroid_Kissing_MiniGame::current()) warmNext({m->state_map});
 }
 
 void TarrowbyAndroid_Kissing_StateIngame::ingame_started() {

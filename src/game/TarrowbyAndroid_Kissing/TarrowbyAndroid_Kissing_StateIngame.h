@@ -45,6 +45,8 @@ class TarrowbyAndroid_Kissing_StateIngame : public IngameStateBase {
 
     void onEnter() override;
     void onExit() override;
+    // The screen's parts and the stage most likely played next: the highest one open.
+    void warmArt() override;
     void update() override;
     void mouseDown(int x, int y) override;
     bool mouseUp(int x, int y) override;

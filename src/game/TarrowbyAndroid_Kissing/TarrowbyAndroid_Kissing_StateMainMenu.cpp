@@ -12,6 +12,11 @@ TarrowbyAndroid_Kissing_StateMainMenu::TarrowbyAndroid_Kissing_StateMainMenu(
     plat::Container* parent)
     : TarrowbyAndroid_OfficeMainMenu(parent, TarrowbyAndroid_Kissing_Tables::title) {}
 
+StateBase* TarrowbyAndroid_Kissing_StateMainMenu::startsInto() const {
+    auto* m = TarrowbyAndroid_Kissing_MiniGame::current();
+    return m ? m->state_map : nullptr;
+}
+
 bool TarrowbyAndroid_Kissing_StateMainMenu::mouseUp(int x, int y) {
     if (!TarrowbyAndroid_Data::houseadverts_interstatial_isActive &&
         ScreenClip::hits(buttonStart, x, y)) {

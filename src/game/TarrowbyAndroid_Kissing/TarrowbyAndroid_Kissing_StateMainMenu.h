@@ -8,4 +8,7 @@ class TarrowbyAndroid_Kissing_StateMainMenu : public TarrowbyAndroid_OfficeMainM
   public:
     explicit TarrowbyAndroid_Kissing_StateMainMenu(plat::Container* parent);
     bool mouseUp(int x, int y) override;
+
+  protected:
+    StateBase* startsInto() const override;
 };

@@ -71,6 +71,9 @@ void TarrowbyAndroid_Kissing_StateMap::onEnter() {
     gamestate = 0;
     round_update();
     round_check();
+    // A stage is the likeliest tap, then Back to the world map, then the trophy room.
+    if (auto* m = TarrowbyAndroid_Kissing_MiniGame::current())
+        warmNext({m->state_ingame, Screens::map(), m->state_trophy});
 }
 
 void TarrowbyAndroid_Kissing_StateMap::round_update() {

@@ -40,6 +40,9 @@ void TarrowbyAndroid_Kissing_StateResult::onEnter() {
     Data::goolgeAnalytics_track(table().viewName);
     ads_fill();
     Data::interstatialAds_call();
+    // Next or Home to the stage map, Replay to the stage again.
+    if (auto* m = TarrowbyAndroid_Kissing_MiniGame::current())
+        warmNext({m->state_map, m->state_ingame});
 }
 
 bool TarrowbyAndroid_Kissing_StateResult::mouseUp(int x, int y) {

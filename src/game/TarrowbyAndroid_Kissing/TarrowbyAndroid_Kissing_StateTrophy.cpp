@@ -6,6 +6,7 @@
 #include "game/Assets.h"
 #include "game/Main.h"
 #include "game/ScreenClip.h"
+#include "game/Screens.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_Kissing/TarrowbyAndroid_Kissing_MiniGame.h"
@@ -57,6 +58,11 @@ void TarrowbyAndroid_Kissing_StateTrophy::onEnter() {
     gamestate = 0;
     icon_update();
     if (displayContainer.contains(detail.get())) displayContainer.removeChild(detail.get());
+    // Back returns where the room was opened from.
+    if (Data::trophy_isOpen)
+        warmNext({Screens::map()});
+    else if (auto* m = TarrowbyAndroid_Kissing_MiniGame::current())
+        warmNext({m->state_map});
 }
 
 void TarrowbyAndroid_Kissing_StateTrophy::icon_update() {

@@ -102,6 +102,8 @@ void TarrowbyAndroid_StateAchievement::onEnter() {
     book_isFlippingNext = false;
     book_updateIcon();
     detail_close();
+    // Back leads to the map.
+    warmNext({Screens::map()});
 }
 
 void TarrowbyAndroid_StateAchievement::update() {

@@ -140,10 +140,9 @@ void TarrowbyAndroid_StateMainmenu::onEnter() {
 
     // Start leads through the introduction to the map: both are rasterised while the menu
     // shows (the splash had no room left for the map).
-    if (Main::game)
-        for (StateBase* next : {static_cast<StateBase*>(Main::game->state_introduction),
-                                static_cast<StateBase*>(Main::game->state_map)})
-            if (next) next->warmArt();
+    // The terms window's frames come after them.
+    if (Main::game) warmNext({Main::game->state_introduction, Screens::map()});
+    if (const plat::Platform& p = Main::platform(); p.warmTree) p.warmTree(toswindow_container);
 
     TarrowbyAndroid_Data::goolgeAnalytics_track("Tarrowby_MainMenu");
     if (TarrowbyAndroid_Data::DEVICE_MODE) showPromotion();

@@ -220,6 +220,7 @@ bool TarrowbyAndroid_OfficeIngame::mouseUp(int x, int y) {
 
 void TarrowbyAndroid_OfficeIngame::ingame_paused() {
     if (ingame_state == Mode::Task) board.closeTaskUnbanked();
+    warmNext({Screens::map()});  // behind the overlay's Home
 }
 
 void TarrowbyAndroid_OfficeIngame::ingame_home() {

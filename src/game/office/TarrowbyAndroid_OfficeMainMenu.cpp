@@ -3,6 +3,7 @@
 #include "game/Main.h"
 #include "game/MiniGameBase.h"
 #include "game/ScreenClip.h"
+#include "game/Screens.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateMap.h"
@@ -47,8 +48,13 @@ void TarrowbyAndroid_OfficeMainMenu::onEnter() {
     StateBase::onEnter();
     buttonSound->gotoAndStop(Data::sound_isPlaying ? 1 : 2);
     Data::goolgeAnalytics_track(table_.viewName);
-    // The board comes next: its art is rasterised while the title shows.
-    if (MiniGameBase* m = minigame(); m && m->state_ingame) m->state_ingame->warmArt();
+    // What Start opens comes next, then the map behind Back: rasterised while the title shows.
+    warmNext({startsInto(), Screens::map()});
+}
+
+StateBase* TarrowbyAndroid_OfficeMainMenu::startsInto() const {
+    MiniGameBase* m = minigame();
+    return m ? m->state_ingame : nullptr;
 }
 
 bool TarrowbyAndroid_OfficeMainMenu::mouseUp(int x, int y) {

@@ -32,6 +32,10 @@ class TarrowbyAndroid_OfficeMainMenu : public StateBase {
     std::unique_ptr<plat::Clip> buttonSound;
     std::unique_ptr<plat::Clip> buttonBack;
 
+  protected:
+    // The screen Start opens: the board (the kissing title's opens its stage map).
+    virtual StateBase* startsInto() const;
+
   private:
     void backToMap(bool withClick);
     Table table_;

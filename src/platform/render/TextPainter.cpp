@@ -82,8 +82,7 @@ const TextureCache::Entry* TextPainter::texture(const TextField& field, const Ma
         const Rect box = field.textBox();
         for (const auto& line : lines) {
             if (!font || line.text.empty()) continue;
-            if (field.clipToBox &&
-                (line.y + line.height <= box.y || line.y >= box.y + box.height))
+            if (field.clipToBox && (line.y + line.height <= box.y || line.y >= box.y + box.height))
                 continue;
             SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.text.c_str(), colour);
             if (!s) continue;
