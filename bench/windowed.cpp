@@ -18,7 +18,8 @@
 //   cross-promotion panel) against a bare SDL window redrawing one full-screen quad every 40 ms
 //   (targets: at most 2x; the panel at most a quarter more).
 // Anything the walk means to tap and cannot find, or a screen that does not come, stops the
-// benchmark with status 1. `bench_windowed [rounds]` takes about three minutes and a half.
+// benchmark with status 1. `bench_windowed [rounds] [cold|walk|walk1440|idle...]` runs the parts
+// named (all by default: about six minutes and a half, of which each walk takes two and a half).
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -189,7 +190,7 @@ long bareRssKb(const std::string& size) {
 // Idle on the main menu: CPU per second over the ticks between two frame counts, so the start
 // is not counted.
 void idleCpu() {
-    constexpr int kFrom = 120, kTo = 245;  // the splash ends at tick 76
+    constexpr int kFrom = 100, kTo = 200;  // the splash ends at tick 76
     const std::string data = scratch("idle");
     auto perSecond = [](const std::vector<std::string>& shortRun,
                         const std::vector<std::string>& longRun) {
@@ -234,7 +235,7 @@ double rssMb() {
 }
 
 // How long the walk shows each screen before it taps on.
-constexpr int kLook = 30;
+constexpr int kLook = 25;
 constexpr auto kPace = std::chrono::milliseconds(40);
 
 // The classes of the screens shown, for a failure's message.
@@ -504,12 +505,17 @@ int main(int argc, char** argv) {
     }
     int rounds = 15;
     if (argc > 1) rounds = std::max(1, std::atoi(argv[1]));
+    // The parts to run, all when none is named: cold, walk, walk1440, idle.
+    std::vector<std::string> parts(argv + std::min(argc, 2), argv + argc);
+    auto part = [&parts](const char* name) {
+        return parts.empty() || std::find(parts.begin(), parts.end(), name) != parts.end();
+    };
     ensureDisplay();
     const auto t0 = Clock::now();
-    coldStart(rounds);
-    walk("1080x1920");
-    walk("1440x2560");
-    idleCpu();
+    if (part("cold")) coldStart(rounds);
+    if (part("walk")) walk("1080x1920");
+    if (part("walk1440")) walk("1440x2560");
+    if (part("idle")) idleCpu();
     std::printf("bench_windowed ran %.0f s\n",
                 std::chrono::duration<double>(Clock::now() - t0).count());
     if (xvfb > 0) {

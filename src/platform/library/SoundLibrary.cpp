@@ -117,16 +117,8 @@ void SoundLibrary::queue(const std::string& name, bool first) const {
 
 void SoundLibrary::renderAhead() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    std::vector<std::string> loops;
-    for (const auto& [name, e] : sounds_) {
-        if (e.pcm) continue;
-        if (e.recipe.loop)
-            loops.push_back(name);
-        else
-            queue(name, false);
-    }
-    if (loops.size() > kLoopsKept) loops.resize(kLoopsKept);
-    for (const auto& name : loops) queue(name, false);
+    for (const auto& [name, e] : sounds_)
+        if (!e.pcm && !e.recipe.loop) queue(name, false);
 }
 
 void SoundLibrary::work() const {

@@ -17,9 +17,9 @@
 namespace plat {
 
 // The sounds of assets/sounds/: every recipe parsed at start-up and rendered to PCM on a worker
-// of its own, ahead of play, so a frame never waits on synthesis. Short sounds stay rendered
-// once made; of the loops (music, a few megabytes each) only the few asked for last are kept,
-// while a voice playing one holds its own share.
+// of its own, so a frame never waits on synthesis. Short sounds are rendered ahead and stay;
+// of the loops (music, a few megabytes each) only the few asked for last are kept, while a voice
+// playing one holds its own share.
 class SoundLibrary {
   public:
     static constexpr int kRate = 44100;
@@ -45,7 +45,8 @@ class SoundLibrary {
     double durationMs(const std::string& name) const;
     bool loops(const std::string& name) const;
 
-    // Queues every short sound and the first loops for the worker, short ones first.
+    // Queues every short sound for the worker (effects must start on time; a loop is rendered
+    // when first asked for, as the music it is can start a tick late).
     void renderAhead() const;
     // Never waits: the PCM when it is rendered, else nullptr, and the sound goes to the front of
     // the worker's queue, so asking again a frame or two later finds it.

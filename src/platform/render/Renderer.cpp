@@ -88,10 +88,7 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
       scheduler_(target_, *cache_, stats_),
       warmer_(target_, *cache_, scheduler_),
       text_(target_, *cache_, stats_) {
-    // Room for about five full screens of pixels: the screen shown with the frames of its
-    // animations, and what comes next.
-    cache_->setBudget(std::max<std::size_t>(
-        24u * 1024 * 1024, static_cast<std::size_t>(target_.outW()) * target_.outH() * 4 * 5));
+    cache_->setBudget(TextureCache::budgetFor(target_.outW(), target_.outH()));
 }
 
 Renderer::~Renderer() {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace plat {
@@ -25,6 +26,12 @@ std::size_t TextureCache::KeyHash::operator()(const Key& k) const {
 }
 
 TextureCache::TextureCache(std::size_t budgetBytes) : budget_(budgetBytes) {}
+
+std::size_t TextureCache::budgetFor(int width, int height) {
+    const std::size_t screen = static_cast<std::size_t>(std::max(width, 0)) *
+                               static_cast<std::size_t>(std::max(height, 0)) * 4;
+    return 24u * 1024 * 1024 + 2 * screen;
+}
 
 TextureCache::~TextureCache() {
     clear();

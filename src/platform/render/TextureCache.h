@@ -63,6 +63,11 @@ class TextureCache {
     };
 
     explicit TextureCache(std::size_t budgetBytes = kDefaultBudget);
+    // The budget for a screen of that many pixels: the screen shown and the one warmed for next,
+    // each a screen's worth, and a fixed part for animation frames, text and the smaller parts,
+    // whose count does not grow with the screen; so a bigger screen costs less than in
+    // proportion.
+    static std::size_t budgetFor(int width, int height);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
