@@ -400,8 +400,9 @@ void kissingGame(Walk& w) {
     w.go("buttonTrophy", "trophy room from the stage map", "TarrowbyAndroid_Kissing_StateTrophy");
     w.go("buttonBack", "kissing stage map from the trophy room",
          "TarrowbyAndroid_Kissing_StateMap");
-    w.go("hit0", "kissing stage play", "TarrowbyAndroid_Kissing_StateIngame");
-    w.frames(60);  // the stage's opening
+    w.tap("hit0");
+    w.entry("kissing stage play", "TarrowbyAndroid_Kissing_StateIngame");
+    w.frames(90);  // the stage's countdown: the pause button takes taps once play is on
     w.pause("kissing stage");
     w.go("buttonReplay", "kissing stage play by the pause's Replay",
          "TarrowbyAndroid_Kissing_StateIngame");
