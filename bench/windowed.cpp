@@ -410,6 +410,7 @@ void kissingGame(Walk& w) {
     w.entry("kissing result", "TarrowbyAndroid_Kissing_StateCongratulations");
     w.frames(kLook);
     w.go("buttonHome", "kissing stage map from a result", "TarrowbyAndroid_Kissing_StateMap");
+    w.frames(40);  // the won stage's badge and the next stage's unlock play before taps count
     w.go("buttonBack", "map from the kissing stage map", kMap);
     w.go("map_game_award", "trophy room from the map", "TarrowbyAndroid_Kissing_StateTrophy");
     w.go("buttonBack", "map from the trophy room", kMap);
