@@ -542,17 +542,24 @@ TEST_F(RendererTest, ReplacedSymbolIsRasterisedAfresh) {
     EXPECT_EQ(px(10, 10).g, 255);
 }
 
+// A green field of that size and box at (100, 100) on the stage.
+void placeGreenText(Stage& stage, TextField& field, double size, double boxHeight,
+                    const std::string& text) {
+    TextFormat f;
+    f.size = size;
+    f.color = 0x00ff00;
+    field.setFormat(f);
+    field.setMultiline(true);
+    field.setBox(300, boxHeight);
+    field.setText(text);
+    field.x = 100;
+    field.y = 100;
+    stage.addChild(&field);
+}
+
 TEST_F(RendererTest, TextDrawsInItsColourInsideItsBoxAndScrollsOutOfAClippedBox) {
     TextField text;
-    TextFormat f;
-    f.size = 40;
-    f.color = 0x00ff00;
-    text.setFormat(f);
-    text.setBox(300, 60);
-    text.setText("HHHH");
-    text.x = 100;
-    text.y = 100;
-    stage.addChild(&text);
+    placeGreenText(stage, text, 40, 60, "HHHH");
 
     auto brightest = [&](int x0, int y0, int x1, int y1) {
         renderer->render(stage);
@@ -578,18 +585,9 @@ TEST_F(RendererTest, TextDrawsInItsColourInsideItsBoxAndScrollsOutOfAClippedBox)
 
 TEST_F(RendererTest, AClippedFieldPaintsOnlyTheLinesItsBoxShows) {
     TextField body;
-    TextFormat f;
-    f.size = 20;
-    f.color = 0x00ff00;
-    body.setFormat(f);
-    body.setMultiline(true);
-    body.setBox(300, 100);
     std::string text;
     for (int i = 0; i < 200; ++i) text += "HHHH HHHH\n";
-    body.setText(text);
-    body.x = 100;
-    body.y = 100;
-    stage.addChild(&body);
+    placeGreenText(stage, body, 20, 100, text);
     renderer->render(stage);
     const std::size_t whole = renderer->cache().bytes();
 
