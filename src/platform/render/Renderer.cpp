@@ -92,6 +92,7 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
 }
 
 Renderer::~Renderer() {
+    dropBeneath();
     cache_.reset();  // textures die before their renderer
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -117,21 +118,26 @@ void Renderer::render(const Stage& stage) {
     // A window resized away from the stage's shape shows the whole picture between bands; the
     // bleed art beyond the stage stays out of the bands.
     Letterbox lb = WindowFit::letterbox(outW, outH, stage.screenWidth(), stage.screenHeight());
-    bool banded = lb.width < outW - 0.5 || lb.height < outH - 0.5;
-    if (banded) {
-        SDL_Rect clip{static_cast<int>(std::lround(lb.x)), static_cast<int>(std::lround(lb.y)),
-                      static_cast<int>(std::lround(lb.width)),
-                      static_cast<int>(std::lround(lb.height))};
-        SDL_RenderSetClipRect(renderer_, &clip);
+    banded_ = lb.width < outW - 0.5 || lb.height < outH - 0.5;
+    if (banded_) {
+        clip_ = {static_cast<int>(std::lround(lb.x)), static_cast<int>(std::lround(lb.y)),
+                 static_cast<int>(std::lround(lb.width)), static_cast<int>(std::lround(lb.height))};
+        SDL_RenderSetClipRect(renderer_, &clip_);
     }
     double ps = stage.pixelScale() * lb.scale;
     Matrix root{ps, 0, 0, ps, lb.x + stage.offsetX() * lb.scale, lb.y + stage.offsetY() * lb.scale};
     target_.place(stage.pixelScale(), lb.scale, root);
     scheduler_.prepare(stage);
+    dimmer_ = topDimmer(stage, nullptr);
+    if (!dimmer_) dropBeneath();
+    collecting_ = dimmer_ != nullptr;
+    pending_.clear();
     drawChildren(stage, root, 1.0);
+    // A dimmer held back with its overlay: what was collected is simply drawn.
+    if (collecting_) closeBeneath();
     warmer_.submit();
     scheduler_.endRender();
-    if (banded) SDL_RenderSetClipRect(renderer_, nullptr);
+    if (banded_) SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderFlush(renderer_);
 }
 
@@ -177,6 +183,88 @@ void Renderer::drawObject(const DisplayObject& obj, const Matrix& parent, double
     } else if (auto* container = dynamic_cast<const Container*>(&obj)) {
         drawChildren(*container, m, alpha);
     }
+    if (&obj == dimmer_ && collecting_) closeBeneath();
+}
+
+const DisplayObject* Renderer::topDimmer(const Container& c, const DisplayObject* found) {
+    for (const DisplayObject* child : c.children()) {
+        if (!child || !child->visible || !(child->alpha > 0)) continue;
+        if (child->dimmer) found = child;
+        if (auto* inner = dynamic_cast<const Container*>(child)) found = topDimmer(*inner, found);
+    }
+    return found;
+}
+
+bool Renderer::Copy::operator==(const Copy& o) const {
+    return serial == o.serial && src.x == o.src.x && src.y == o.src.y && src.w == o.src.w &&
+           src.h == o.src.h && dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w &&
+           dst.h == o.dst.h && angle == o.angle && flip == o.flip && alpha == o.alpha;
+}
+
+std::uint64_t Renderer::serialOf(SDL_Texture* texture) {
+    if (void* stamp = SDL_GetTextureUserData(texture))
+        return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(stamp));
+    std::uint64_t serial = ++nextSerial_;
+    SDL_SetTextureUserData(texture, reinterpret_cast<void*>(static_cast<std::uintptr_t>(serial)));
+    return serial;
+}
+
+void Renderer::issue(const Copy& c) {
+    SDL_SetTextureAlphaMod(c.texture, c.alpha);
+    if (c.angle == 0 && c.flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer_, c.texture, &c.src, &c.dst);
+    } else {
+        SDL_RenderCopyExF(renderer_, c.texture, &c.src, &c.dst, c.angle, nullptr,
+                          static_cast<SDL_RendererFlip>(c.flip));
+    }
+    ++stats_.draws;
+}
+
+void Renderer::closeBeneath() {
+    collecting_ = false;
+    const int w = target_.outW(), h = target_.outH();
+    const bool same = pending_ == beneath_ && w == beneathW_ && h == beneathH_ &&
+                      background_ == beneathBackground_;
+    if (same && !beneathReady_) {
+        int tw = 0, th = 0;
+        if (beneathTexture_ &&
+            (SDL_QueryTexture(beneathTexture_, nullptr, nullptr, &tw, &th) != 0 || tw != w ||
+             th != h))
+            dropBeneath();
+        if (!beneathTexture_) {
+            beneathTexture_ = SDL_CreateTexture(renderer_, RenderTarget::textureFormat(),
+                                                SDL_TEXTUREACCESS_TARGET, w, h);
+            if (beneathTexture_) SDL_SetTextureBlendMode(beneathTexture_, SDL_BLENDMODE_NONE);
+        }
+        if (beneathTexture_ && SDL_SetRenderTarget(renderer_, beneathTexture_) == 0) {
+            SDL_SetRenderDrawColor(renderer_, (background_ >> 16) & 0xff,
+                                   (background_ >> 8) & 0xff, background_ & 0xff, 0xff);
+            SDL_RenderClear(renderer_);
+            if (banded_) SDL_RenderSetClipRect(renderer_, &clip_);
+            for (const Copy& c : pending_) issue(c);
+            SDL_SetRenderTarget(renderer_, nullptr);
+            beneathReady_ = true;
+        }
+    }
+    if (same && beneathReady_) {
+        SDL_Rect whole{0, 0, w, h};
+        SDL_RenderCopy(renderer_, beneathTexture_, &whole, &whole);
+        ++stats_.draws;
+        return;
+    }
+    for (const Copy& c : pending_) issue(c);
+    beneathReady_ = false;
+    beneath_.swap(pending_);
+    beneathW_ = w;
+    beneathH_ = h;
+    beneathBackground_ = background_;
+}
+
+void Renderer::dropBeneath() {
+    if (beneathTexture_) SDL_DestroyTexture(beneathTexture_);
+    beneathTexture_ = nullptr;
+    beneathReady_ = false;
+    beneath_.clear();
 }
 
 void Renderer::drawPicture(const Picture& picture, const Matrix& m, double alpha) {
@@ -247,13 +335,13 @@ void Renderer::blit(const TextureCache::Entry& e, const Matrix& m, double alpha,
     if (!place(m, local, p)) return;
     int a = static_cast<int>(std::lround(alpha * 255));
     if (a <= 0) return;
-    SDL_SetTextureAlphaMod(e.texture, static_cast<Uint8>(std::min(a, 255)));
-    if (p.angle == 0 && p.flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(renderer_, e.texture, &src, &p.dst);
+    Copy c{e.texture, 0, src, p.dst, p.angle, p.flip, static_cast<std::uint8_t>(std::min(a, 255))};
+    if (collecting_) {
+        c.serial = serialOf(e.texture);
+        pending_.push_back(c);
     } else {
-        SDL_RenderCopyExF(renderer_, e.texture, &src, &p.dst, p.angle, nullptr, p.flip);
+        issue(c);
     }
-    ++stats_.draws;
 }
 
 void Renderer::warm(const std::shared_ptr<const Symbol>& symbol, int frame, double scale) {
