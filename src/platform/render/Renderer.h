@@ -132,9 +132,15 @@ class Renderer {
     std::uint64_t serialOf(SDL_Texture* texture);
     // The topmost dimmer the walk will reach, or nullptr.
     static const DisplayObject* topDimmer(const Container& c, const DisplayObject* found);
-    // Called once the walk has drawn the dimmer: puts what was collected beneath it on screen,
-    // from the composed picture when it is the same as the last frame's.
+    // Called once the walk has drawn the dimmer: composes what was collected beneath it into
+    // beneathTexture_, afresh only where it differs from the last frame's, and puts that on
+    // screen.
     void closeBeneath();
+    // The regions of the output that changed since the last frame; false when so much changed
+    // that the whole is composed again.
+    bool changedRegions(std::vector<SDL_Rect>& regions, int w, int h) const;
+    // False when there is no texture to compose in.
+    bool composeBeneath(const std::vector<SDL_Rect>& regions, int w, int h);
     void dropBeneath();
 
     SDL_Renderer* renderer_ = nullptr;
@@ -147,9 +153,8 @@ class Renderer {
     Warmer warmer_;
     TextPainter text_;
     std::uint32_t background_ = 0x000000;
-    // Beneath a dimmer: the copies are collected while the walk is below it, compared with the
-    // last frame's, and drawn into beneathTexture_ once they have stayed the same for a frame
-    // (a scene that moves under its dimmer is drawn straight, without the extra copy).
+    // Beneath a dimmer: the copies are collected while the walk is below it and compared with
+    // the last frame's; beneathTexture_ holds the last frame's composition, dimmer included.
     const DisplayObject* dimmer_ = nullptr;
     bool collecting_ = false;
     std::vector<Copy> pending_;
