@@ -302,8 +302,7 @@ bool Renderer::changedRegions(std::vector<SDL_Rect>& regions, int w, int h) cons
 bool Renderer::composeBeneath(const std::vector<SDL_Rect>& regions, int w, int h) {
     int tw = 0, th = 0;
     if (beneathTexture_ &&
-        (SDL_QueryTexture(beneathTexture_, nullptr, nullptr, &tw, &th) != 0 || tw != w ||
-         th != h))
+        (SDL_QueryTexture(beneathTexture_, nullptr, nullptr, &tw, &th) != 0 || tw != w || th != h))
         dropBeneath();
     if (!beneathTexture_) {
         beneathTexture_ = SDL_CreateTexture(renderer_, RenderTarget::textureFormat(),
