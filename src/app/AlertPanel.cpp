@@ -21,6 +21,8 @@ void setText(plat::TextField* field, const std::string& text) {
 AlertPanel::AlertPanel(plat::Stage& stage, plat::DesktopAlertService& service)
     : stage_(stage), service_(service), panel_(plat::Library::global().create("alert_panel")) {
     panel_->name = "alert_panel";
+    // The backdrop is still, so the game beneath it is composed once while it stays the same.
+    if (plat::Clip* backdrop = panel_->childClip("alert_backdrop")) backdrop->dimmer = true;
 }
 
 AlertPanel::~AlertPanel() {

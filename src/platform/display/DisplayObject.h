@@ -34,6 +34,11 @@ class DisplayObject {
     // threads leaves it out (with every other such overlay appearing beside it, for a few
     // frames at most) and shows it whole once its art is in. Once shown, it is drawn as usual.
     bool showWhenReady = false;
+    // A modal's translucent backdrop over the whole screen: while what lies beneath it (the
+    // backdrop included) draws the same from one frame to the next, the renderer composes it
+    // once and reuses that picture, so a still modal costs its own size, not a screen of
+    // blending, each frame.
+    bool dimmer = false;
 
     Container* parent() const { return parent_; }
     Stage* stage() const;

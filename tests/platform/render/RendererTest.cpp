@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -599,6 +601,70 @@ TEST_F(RendererTest, AClippedFieldPaintsOnlyTheLinesItsBoxShows) {
     EXPECT_EQ(px(110, 230).g, 0);  // below the box
     EXPECT_LT(renderer->cache().bytes() * 20, whole);
     stage.removeChildren();
+}
+
+// Beneath a dimmer the renderer composes the scene once and then again only where it changed;
+// every frame must come out as the same scene blended straight, and a still one costs only the
+// composed picture and what lies above the dimmer.
+TEST_F(RendererTest, ADimmedSceneMatchesTheSameSceneBlendedStraight) {
+    useScreen(960, 1440);  // scaled, so the parts composed again are cut from scaled copies
+    auto straight = Renderer::createHeadless(960, 1440);
+    ASSERT_NE(straight, nullptr);
+    rendertest::addRect(lib, "field", 640, 960, "#40a0e0");
+    rendertest::addRect(lib, "veil", 700, 1000, "#3a1030");
+    Clip& field = add("field", 0, 0);
+    Clip& red = add("red", 100, 200);
+    Clip& blue = add("blue", 300, 500);
+    Clip& veil = add("veil", -30, -20);
+    veil.alpha = 0.55;
+    Clip& card = add("blue", 200, 400);
+    (void)field;
+    (void)card;
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } steps[] = {
+        {"the first frame", [] {}},
+        {"nothing moved", [] {}},
+        {"one moved and turned",
+         [&] {
+             red.x = 140;
+             red.rotation = 30;
+         }},
+        {"one hidden", [&] { blue.visible = false; }},
+        {"one shown again, faded",
+         [&] {
+             blue.visible = true;
+             blue.alpha = 0.4;
+         }},
+        {"the dimmer lighter", [&] { veil.alpha = 0.3; }},
+        {"still again", [] {}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        veil.dimmer = false;
+        straight->render(stage);
+        veil.dimmer = true;
+        renderer->render(stage);
+        SDL_Surface* want = straight->surface();
+        SDL_Surface* got = renderer->surface();
+        int worst = 0, worstX = 0, worstY = 0;
+        for (int y = 0; y < got->h; ++y)
+            for (int x = 0; x < got->w; ++x) {
+                Rgba a = pixelAt(want, x, y), b = pixelAt(got, x, y);
+                int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                if (d > worst) {
+                    worst = d;
+                    worstX = x;
+                    worstY = y;
+                }
+            }
+        EXPECT_LE(worst, 2) << "at " << worstX << "," << worstY;
+    }
+    EXPECT_EQ(renderer->stats().draws, 2u) << "a still frame: the composed picture and the card";
+    EXPECT_EQ(straight->stats().draws, 5u);
 }
 
 TEST_F(RendererTest, PictureShowsItsPixelsScaled) {
