@@ -86,9 +86,14 @@ std::array<Segment, 4> segments(const SoundRecipe::Envelope& e, std::size_t held
             Segment{release, afterDecay, release > 0 ? 1.0 / release : 0.0, true}};
 }
 
-// The stereo mix the voices add into; a loop's voices wrap round from its end to its start.
+// The mix is kept in blocks of this many frames, each turned into samples and freed in turn,
+// so a long loop's floats and its samples are never both whole in memory.
+constexpr std::size_t kBlockFrames = std::size_t(1) << 16;
+
+// The stereo mix the voices add into, in blocks; a loop's voices wrap round from its end to its
+// start.
 struct Lane {
-    std::vector<float>& buf;
+    std::vector<std::vector<float>>& blocks;
     std::size_t frames;
     bool loop;
     float left;
@@ -172,7 +177,8 @@ void renderVoice(const SoundRecipe::Track& track, const SoundRecipe::Note& note,
     o.white = o.inc >= 0.5;
 
     std::size_t idx = start % lane.frames;
-    float* buf = lane.buf.data();
+    std::size_t block = idx / kBlockFrames, at = idx % kBlockFrames;
+    float* buf = lane.blocks[block].data();
     for (const Segment& seg :
          segments(track.envelope, held, release, std::max<double>(1, declick), rate)) {
         // A percussive note is silent once its decay reaches a zero sustain: skip the rest.
@@ -191,12 +197,16 @@ void renderVoice(const SoundRecipe::Track& track, const SoundRecipe::Note& note,
                 level += step;
             }
             auto v = static_cast<float>(oscillate<W>(o, rng) * env);
-            buf[2 * idx] += v * lane.left;
-            buf[2 * idx + 1] += v * lane.right;
+            buf[2 * at] += v * lane.left;
+            buf[2 * at + 1] += v * lane.right;
             o.inc *= slide;
             if (++idx == lane.frames) {
                 if (!lane.loop) return;
-                idx = 0;
+                idx = at = block = 0;
+                buf = lane.blocks[0].data();
+            } else if (++at == kBlockFrames) {
+                at = 0;
+                buf = lane.blocks[++block].data();
             }
         }
     }
@@ -228,7 +238,9 @@ PcmSound SoundSynthesiser::render(const SoundRecipe& recipe, int rate) {
     pcm.rate = rate;
     pcm.channels = 2;
     std::size_t frames = recipe.frames(rate);
-    std::vector<float> mix(2 * frames, 0.0f);
+    std::vector<std::vector<float>> mix;
+    for (std::size_t from = 0; from < frames; from += kBlockFrames)
+        mix.emplace_back(2 * std::min(kBlockFrames, frames - from), 0.0f);
 
     for (std::size_t t = 0; t < recipe.tracks.size(); ++t) {
         const auto& track = recipe.tracks[t];
@@ -245,12 +257,18 @@ PcmSound SoundSynthesiser::render(const SoundRecipe& recipe, int rate) {
     }
 
     float peak = 0;
-    for (float v : mix) peak = std::max(peak, std::abs(v));
+    for (const auto& block : mix)
+        for (float v : block) peak = std::max(peak, std::abs(v));
     float scale = (peak > kPeak ? kPeak / peak : 1.0f) * 32767.0f;
-    pcm.samples.resize(mix.size());
-    for (std::size_t i = 0; i < mix.size(); ++i) {
-        float v = mix[i] * scale;
-        pcm.samples[i] = static_cast<std::int16_t>(v + (v < 0 ? -0.5f : 0.5f));
+    // Reserved, the samples' pages are only taken as they are written, while each block's
+    // floats are given back once converted.
+    pcm.samples.reserve(2 * frames);
+    for (auto& block : mix) {
+        for (float f : block) {
+            float v = f * scale;
+            pcm.samples.push_back(static_cast<std::int16_t>(v + (v < 0 ? -0.5f : 0.5f)));
+        }
+        std::vector<float>().swap(block);
     }
     return pcm;
 }

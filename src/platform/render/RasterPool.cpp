@@ -271,8 +271,13 @@ bool RasterPool::mayStart() const {
     // is started (and always one, so a raster bigger than the budget still gets made).
     if (queue_.empty()) return false;
     auto it = jobs_.find(queue_.front());
-    if (it == jobs_.end() || it->second.urgent || held_ == 0) return true;
-    return held_ + bytesOf(it->second.request) <= budget_;
+    if (it == jobs_.end() || held_ == 0) return true;
+    const Request& r = it->second.request;
+    if (held_ + bytesOf(r) <= budget_) return true;
+    // An urgent raster drawn whole goes past the budget at once. A big one is shared out in
+    // bands to every worker anyway, so it gains nothing by running beside another: it waits
+    // for the pixels held to be taken, or is drawn by the thread that needs it.
+    return it->second.urgent && bandsFor(r.width, r.height, threads()) <= 1;
 }
 
 std::size_t RasterPool::pendingBytes() const {

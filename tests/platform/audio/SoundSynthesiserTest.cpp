@@ -72,6 +72,32 @@ TEST(SoundSynthesiser, LoopSeamIsNoJump) {
     EXPECT_LE(seamStep(loop), largestStep(loop, false));
 }
 
+TEST(SoundSynthesiser, LongSoundsStaySmoothPastTheirFirstSecondsAndAcrossTheSeam) {
+    // A held tone of even height: no frame of a long sound may jump further than the tone's
+    // own steps in its first second, nor may a loop's note that wraps round its end.
+    auto steps = [](const PcmSound& p, std::size_t from, std::size_t to) {
+        int worst = 0;
+        for (std::size_t i = from + 1; i < to; ++i)
+            for (int c = 0; c < p.channels; ++c)
+                worst = std::max(worst, std::abs(sampleAt(p, i, c) - sampleAt(p, i - 1, c)));
+        return worst;
+    };
+    PcmSound tone = render(R"({"tracks": [{"wave": "sine",
+        "envelope": {"attack": 5, "decay": 0, "sustain": 1, "release": 0},
+        "notes": ["440:4000ms"]}]})");
+    ASSERT_EQ(tone.frames(), 4u * 44100);
+    const int first = steps(tone, 1000, 44100);
+    EXPECT_GT(first, 500);
+    EXPECT_LE(steps(tone, 44100, tone.frames() - 1000), first + 2);
+    // Held to the end of a four-second loop, the note's release sounds on from its start.
+    PcmSound loop = render(R"({"loop": true, "tempo": 60, "tracks": [{"wave": "sine",
+        "envelope": {"attack": 5, "decay": 0, "sustain": 1, "release": 500},
+        "notes": ["r:1", "440:3"]}]})");
+    ASSERT_EQ(loop.frames(), 4u * 44100);
+    EXPECT_LE(seamStep(loop), first + 2);
+    EXPECT_GT(steps(loop, 0, 2000), 100);
+}
+
 TEST(SoundSynthesiser, SameRecipeSameSamples) {
     const char* text = R"({"tracks": [{"wave": "noise", "notes": ["8000:200ms"]},
                                       {"wave": "saw", "notes": ["C3+G3:200ms"]}]})";

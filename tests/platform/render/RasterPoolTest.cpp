@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "RenderTestSupport.h"
@@ -120,6 +122,39 @@ TEST(RasterPool, RequestsPastTheBudgetWaitInTheQueueInsteadOfBeingTurnedAway) {
     for (const auto& key : keys) {
         RasterPool::Raster r;
         ASSERT_TRUE(pool.take(key, r));
+        EXPECT_NE(r.surface, nullptr);
+        SDL_FreeSurface(r.surface);
+    }
+    EXPECT_EQ(pool.pendingBytes(), 0u);
+}
+
+TEST(RasterPool, AnUrgentBigRasterWaitsForThePixelsHeldWhileASmallOneGoesPastTheBudget) {
+    RasterPool pool(2);
+    const auto drawing = busyDrawing();
+    // Big enough to be shared out in bands, so running two side by side gains nothing.
+    const RasterPool::Request big{drawing, 1, 800, 1200, {}, {}};
+    const RasterPool::Request small{drawing, 1, 100, 150, {}, {}};
+    ASSERT_GT(RasterPool::bandsFor(big.width, big.height, pool.threads()), 1);
+    ASSERT_EQ(RasterPool::bandsFor(small.width, small.height, pool.threads()), 1);
+    pool.setBudget(800u * 1200 * 4);
+    auto key = [&](int i) {
+        return RasterPool::Key{plat::TextureCache::Kind::Frame, drawing.get(), std::uint64_t(i), 0};
+    };
+    auto waitFinished = [&](const RasterPool::Key& k) {
+        for (int i = 0; i < 1000 && !pool.finished(k); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return pool.finished(k);
+    };
+    ASSERT_TRUE(pool.submit(key(0), big, true));
+    ASSERT_TRUE(waitFinished(key(0)));  // held, untaken: the budget is full
+    ASSERT_TRUE(pool.submit(key(1), big, true));
+    ASSERT_TRUE(pool.submit(key(2), small, true));
+    EXPECT_TRUE(waitFinished(key(2)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(pool.running(key(1)) || pool.finished(key(1)));
+    for (int i : {0, 2, 1}) {
+        RasterPool::Raster r;
+        ASSERT_TRUE(pool.take(key(i), r));
         EXPECT_NE(r.surface, nullptr);
         SDL_FreeSurface(r.surface);
     }
