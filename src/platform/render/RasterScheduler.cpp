@@ -191,7 +191,7 @@ TextureCache::Entry* RasterScheduler::frameEntry(const std::shared_ptr<const Sym
                 ++stats_.uploads;
                 return &storeFrame(key, symbol, p.local, r.surface, r.width, r.height, true);
             }
-            return &storeFrame(key, symbol, p.local, rasterNow(symbol, p, hw, hh), hw, hh, true);
+            return &storeFrame(key, symbol, p.local, rasterNow(symbol, half, hw, hh), hw, hh, true);
         }
         if (pool_->take(key, r)) {
             ++stats_.uploads;
@@ -200,7 +200,8 @@ TextureCache::Entry* RasterScheduler::frameEntry(const std::shared_ptr<const Sym
     }
     const bool draft = !refining && draftsAllowed_ && p.big && !pool_;
     const int rw = draft ? hw : p.width, rh = draft ? hh : p.height;
-    return &storeFrame(key, symbol, p.local, rasterNow(symbol, p, rw, rh), rw, rh, draft);
+    return &storeFrame(key, symbol, p.local, rasterNow(symbol, draft ? half : p, rw, rh), rw, rh,
+                       draft);
 }
 
 template <class Enter, class Frame>
@@ -281,6 +282,9 @@ void RasterScheduler::rasteriseMissing(const Stage& stage, const Matrix& root) {
         } else if (e->draft && !draftsAllowed_) {
             // A draft stands until its full raster is in only where drafts are allowed.
             if (pool_->submit(p.key, p.request(symbol), true)) missing.emplace_back(symbol, p);
+        } else if (e->draft && !pool_->known(p.key)) {
+            // A draft warmed without its full raster, for want of room: a worker makes it now.
+            pool_->submit(p.key, p.request(symbol), true);
         }
     };
     // Overlays that appear when ready and were not drawn in the last render wait, together,

@@ -574,6 +574,40 @@ TEST_F(RendererTest, WarmingAskedAsAScreenEntersIsWeighedAgainstThatScreenNotThe
     renderer->setRasterPool(nullptr);
 }
 
+TEST_F(RendererTest, ABigFrameWarmedWithoutRoomForItsFullRasterComesFromItsWarmedDraft) {
+    // Room ahead for half a screen: the next screen's backdrop does not fit, its draft does.
+    // Entering, the draft shows with nothing rasterised while the render waits, and the full
+    // raster follows from the worker.
+    RasterPool pool(1);
+    renderer->setRasterPool(&pool);
+    renderer->setDraftsAllowed(true);
+    const std::size_t screen = 640u * 960 * 4;
+    renderer->cache().setBudget(screen + screen / 2);
+    rendertest::addRect(lib, "next", 640, 960, "#0000ff");
+    add("red", 0, 0);
+    renderer->render(stage);
+    renderer->warm(lib.find("next"), 1, 1.0);
+    renderer->render(stage);
+    EXPECT_GT(pool.pendingBytes(), 0u);
+    EXPECT_LT(pool.pendingBytes(), screen);
+    const auto before = made();
+    renderUntil([&] { return made() > before; }, 200, 2);
+    ASSERT_EQ(made(), before + 1);
+
+    stage.removeChildren();
+    clips.clear();
+    add("next", 0, 0);
+    const auto rasterised = renderer->stats().frameRasters;
+    EXPECT_EQ(px(300, 300).b, 255);
+    EXPECT_EQ(renderer->stats().frameRasters, rasterised);
+    renderUntil([&] { return made() > before + 1; }, 200, 2);
+    EXPECT_EQ(made(), before + 2);
+    EXPECT_EQ(renderer->stats().frameRasters, rasterised);
+    EXPECT_EQ(px(639, 959).b, 255);
+    stage.removeChildren();
+    renderer->setRasterPool(nullptr);
+}
+
 TEST_F(RendererTest, ReplacedSymbolIsRasterisedAfresh) {
     add("red", 0, 0);
     EXPECT_EQ(px(10, 10).r, 255);
