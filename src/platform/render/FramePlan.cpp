@@ -1,5 +1,6 @@
 #include "platform/render/FramePlan.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +18,8 @@ constexpr double kMaxObjectScale = 4.0;
 constexpr double kMinObjectScale = 1.0 / 64;
 // Frames above this many pixels get a half-resolution draft first when drafts are allowed: a
 // quarter of the work, so a screen full of new art shows at once and sharpens a few frames on.
+// A draft itself is kept to about as many pixels, so one stand-in costs a few milliseconds
+// whatever the screen's size.
 constexpr double kDraftPixels = 256.0 * 1024;
 // The longest side of a rasterised frame; the same for every renderer, so rasters made before a
 // renderer exists (or for another one) have the keys it will look for.
@@ -35,6 +38,16 @@ double cappedScale(double ts, double width, double height) {
 }
 
 }  // namespace
+
+FramePlan FramePlan::draft() const {
+    FramePlan d = *this;
+    d.key.kind = TextureCache::Kind::Draft;
+    int shrink = 2;
+    while (static_cast<double>(width / shrink) * (height / shrink) > kDraftPixels) ++shrink;
+    d.width = std::max(1, width / shrink);
+    d.height = std::max(1, height / shrink);
+    return d;
+}
 
 double FramePlan::bucketScale(double pixelScale, double objectScale) {
     if (!(objectScale > 0) || !(pixelScale > 0)) return 0;

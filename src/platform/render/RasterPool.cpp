@@ -35,11 +35,12 @@ SDL_Surface* RasterPool::rasterise(const Request& r) {
     return SvgRasterizer::rasterize(svg, r.width, r.height);
 }
 
-int RasterPool::bandsFor(int width, int height, unsigned threads) {
+int RasterPool::bandsFor(int width, int height, unsigned threads, bool draft) {
     // Below a quarter of a megapixel a raster is quick enough whole; above, every thread that
     // can help gets a band, and a band stays tall enough that each re-reading of the drawing
-    // is worth it.
-    constexpr double kBandPixels = 256.0 * 1024;
+    // is worth it. A draft is waited for by a frame, and a busy drawing costs tens of
+    // milliseconds even at a draft's size: it is shared out from a fifth of that.
+    const double kBandPixels = draft ? 48.0 * 1024 : 256.0 * 1024;
     const double pixels = static_cast<double>(width) * height;
     if (pixels < 2 * kBandPixels || height < 128) return 1;
     const int most = std::min(static_cast<int>(threads) + 1, height / 64);
@@ -48,7 +49,7 @@ int RasterPool::bandsFor(int width, int height, unsigned threads) {
 
 SDL_Surface* RasterPool::rasteriseNow(const Request& r) {
     if (!r.symbol || r.width <= 0 || r.height <= 0) return nullptr;
-    const int bands = bandsFor(r.width, r.height, threads());
+    const int bands = bandsFor(r.width, r.height, threads(), r.draft);
     if (bands <= 1) return rasterise(r);
     auto b = std::make_shared<Banded>();
     b->request = r;

@@ -42,6 +42,8 @@ class RasterPool {
         int width = 0, height = 0;
         Rect crop;
         Rect local;
+        // A stand-in a frame may be waiting for: shared out in smaller bands.
+        bool draft = false;
     };
 
     // threads 0: one fewer than the machine's cores, one to four.
@@ -59,8 +61,9 @@ class RasterPool {
     // The same, with a big raster shared out in bands of rows to the workers that are free;
     // the calling thread draws bands too and returns when all are in.
     SDL_Surface* rasteriseNow(const Request& request);
-    // How many bands of rows a raster of width x height is drawn in by `threads` threads.
-    static int bandsFor(int width, int height, unsigned threads);
+    // How many bands of rows a raster of width x height is drawn in by `threads` threads; a
+    // draft in more of them.
+    static int bandsFor(int width, int height, unsigned threads, bool draft = false);
     // Whether the key is queued, running or finished and not yet taken.
     bool known(const Key& key) const;
     bool running(const Key& key) const;

@@ -191,7 +191,7 @@ TextureCache::Entry* RasterScheduler::frameEntry(const std::shared_ptr<const Sym
                 ++stats_.uploads;
                 return &storeFrame(key, symbol, p.local, r.surface, r.width, r.height, true);
             }
-            return &storeFrame(key, symbol, p.local, rasterNow(symbol, p, hw, hh), hw, hh, true);
+            return &storeFrame(key, symbol, p.local, rasterNow(symbol, half, hw, hh), hw, hh, true);
         }
         if (pool_->take(key, r)) {
             ++stats_.uploads;
@@ -200,7 +200,8 @@ TextureCache::Entry* RasterScheduler::frameEntry(const std::shared_ptr<const Sym
     }
     const bool draft = !refining && draftsAllowed_ && p.big && !pool_;
     const int rw = draft ? hw : p.width, rh = draft ? hh : p.height;
-    return &storeFrame(key, symbol, p.local, rasterNow(symbol, p, rw, rh), rw, rh, draft);
+    return &storeFrame(key, symbol, p.local, rasterNow(symbol, draft ? half : p, rw, rh), rw, rh,
+                       draft);
 }
 
 template <class Enter, class Frame>
@@ -265,24 +266,25 @@ void RasterScheduler::rasteriseMissing(const Stage& stage, const Matrix& root) {
     // thread works through the queue too), so a screen with many new parts costs a fraction of
     // rasterising them one by one. A big one is taken as its draft, its full raster left to a
     // worker.
-    std::vector<std::pair<std::shared_ptr<const Symbol>, FramePlan>> missing;
+    std::vector<std::pair<std::shared_ptr<const Symbol>, FramePlan>> lacked, missing;
+    double lackedPixels = 0;
     auto need = [&](const Clip& clip, const FramePlan& p, const Matrix& m) {
         askAhead(clip, m);
         // Found as drawn: nothing this render draws can be pushed out before it is.
         const TextureCache::Entry* e = cache_.find(p.key);
         const bool absent = !e || e->owner.expired();
         const std::shared_ptr<const Symbol> symbol = clip.symbolPtr();
-        if (draftsAllowed_ && p.big) {
-            if (absent && pool_->finished(p.key)) {
-                missing.emplace_back(symbol, p);  // made ahead: take it
-            } else if (absent) {
-                pool_->submit(p.key, p.request(symbol), true);
-                const FramePlan draft = p.draft();
-                if (pool_->submit(draft.key, draft.request(symbol), true))
-                    missing.emplace_back(symbol, draft);
-            }
-        } else if (absent || e->draft) {
+        if (absent && pool_->finished(p.key)) {
+            missing.emplace_back(symbol, p);  // made ahead: take it
+        } else if (absent) {
+            lacked.emplace_back(symbol, p);
+            if (!p.big) lackedPixels += static_cast<double>(p.width) * p.height;
+        } else if (e->draft && !draftsAllowed_) {
+            // A draft stands until its full raster is in only where drafts are allowed.
             if (pool_->submit(p.key, p.request(symbol), true)) missing.emplace_back(symbol, p);
+        } else if (e->draft && !pool_->known(p.key)) {
+            // A draft warmed without its full raster, for want of room: a worker makes it now.
+            pool_->submit(p.key, p.request(symbol), true);
         }
     };
     // Overlays that appear when ready and were not drawn in the last render wait, together,
@@ -311,6 +313,21 @@ void RasterScheduler::rasteriseMissing(const Stage& stage, const Matrix& root) {
         askedWhileHeld_.clear();
         auto all = [](const DisplayObject&, const Matrix&, double) { return true; };
         for (const Appearing& a : appearing) forEachFrame(*a.object, a.parent, a.alpha, all, need);
+    }
+    // A big frame is drawn from its draft while a worker makes its full raster; so is a
+    // mid-size one when the render lacks more than its workers make in a few milliseconds (a
+    // screen of many new parts that was not warmed). The full rasters are asked for first, so
+    // the drafts, asked for after them, are at the head of the queue.
+    constexpr double kLackedPixels = 512.0 * 1024, kMidPixels = 32.0 * 1024;
+    auto drafted = [&](const FramePlan& p) {
+        return draftsAllowed_ && (p.big || (lackedPixels > kLackedPixels &&
+                                            static_cast<double>(p.width) * p.height >= kMidPixels));
+    };
+    for (auto& [symbol, p] : lacked)
+        if (drafted(p)) pool_->submit(p.key, p.request(symbol), true);
+    for (auto& [symbol, p] : lacked) {
+        const FramePlan q = drafted(p) ? p.draft() : p;
+        if (pool_->submit(q.key, q.request(symbol), true)) missing.emplace_back(symbol, q);
     }
     // Every frame this render draws is known now: what the rasters just asked for will push out
     // goes before they are drawn, not after.

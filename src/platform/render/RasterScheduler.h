@@ -34,6 +34,7 @@ class RasterScheduler {
 
     // See Renderer::setDraftsAllowed and Renderer::setRasterPool.
     void setDraftsAllowed(bool allowed) { draftsAllowed_ = allowed; }
+    bool draftsAllowed() const { return draftsAllowed_; }
     void setPool(RasterPool* pool) { pool_ = pool; }
     RasterPool* pool() const { return pool_; }
 

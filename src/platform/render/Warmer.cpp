@@ -109,6 +109,16 @@ void Warmer::submit() {
     const std::size_t screen = static_cast<std::size_t>(target_.outW()) * target_.outH() * 4;
     const std::size_t room = cache_.budget() > screen ? cache_.budget() - screen : 0;
     for (auto& [symbol, p] : queue_) {
+        // A big frame's draft comes just before it: small and quick, it lets a screen whose
+        // full rasters are late or do not fit show at once.
+        if (const FramePlan d = p.draft(); scheduler_.draftsAllowed() && p.big &&
+                                           !cache_.peek(p.key) && !pool->known(p.key) &&
+                                           !pool->known(d.key)) {
+            const std::size_t bytes = static_cast<std::size_t>(d.width) * d.height * 4;
+            if (cache_.committedBytes() + ahead + bytes <= room &&
+                pool->submit(d.key, d.request(symbol)))
+                ahead += bytes;
+        }
         const std::size_t bytes = static_cast<std::size_t>(p.width) * p.height * 4;
         const bool fits = cache_.committedBytes() + ahead + bytes <= room;
         if (const TextureCache::Entry* e = cache_.peek(p.key);

@@ -52,15 +52,18 @@ TEST(RasterPool, BandsAreSharedOnlyForBigRastersAndStayTallEnough) {
         int width, height;
         unsigned threads;
         int bands;
+        bool draft = false;
     } cases[] = {
-        {300, 400, 4, 1},     // small: whole
-        {1080, 1620, 4, 5},   // a full-screen drawing: every thread and the caller
-        {1080, 1620, 0, 1},   // no workers: the caller alone
-        {1080, 1620, 15, 6},  // no more bands than its pixels are worth
-        {4000, 200, 4, 3},    // wide and short: bands of at least 64 rows
+        {300, 400, 4, 1},        // small: whole
+        {1080, 1620, 4, 5},      // a full-screen drawing: every thread and the caller
+        {1080, 1620, 0, 1},      // no workers: the caller alone
+        {1080, 1620, 15, 6},     // no more bands than its pixels are worth
+        {4000, 200, 4, 3},       // wide and short: bands of at least 64 rows
+        {360, 650, 4, 4, true},  // a draft a frame waits for: in smaller bands
+        {300, 100, 4, 1, true},  // too few rows to share
     };
     for (const Case& c : cases)
-        EXPECT_EQ(RasterPool::bandsFor(c.width, c.height, c.threads), c.bands)
+        EXPECT_EQ(RasterPool::bandsFor(c.width, c.height, c.threads, c.draft), c.bands)
             << c.width << "x" << c.height << " on " << c.threads;
 }
 

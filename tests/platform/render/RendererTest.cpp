@@ -291,6 +291,48 @@ TEST_F(RendererTest, WithWorkersANewScreenShowsDraftsOfItsBigFramesAndSharpensLa
     renderer->setRasterPool(nullptr);
 }
 
+TEST_F(RendererTest, ANewScreenOfManyMidSizePartsShowsTheirDraftsFirst) {
+    // Each part is under the size that gets a draft, but together they are more than the
+    // workers make within a frame: they come as drafts too, and sharpen from the workers. A
+    // few such parts are made whole in the frame, as before.
+    RasterPool pool(2);
+    renderer->setRasterPool(&pool);
+    renderer->setDraftsAllowed(true);
+    for (int k = 0; k < 3; ++k) {
+        const std::string name = "tile" + std::to_string(k);
+        rendertest::addRect(lib, name, 200, 200, "#00ff00");
+        add(name, 210.0 * (k % 3), 210.0 * (k / 3));
+    }
+    renderer->render(stage);
+    EXPECT_EQ(made(), 3u);
+    renderer->render(stage);
+    EXPECT_EQ(made(), 3u);  // already whole
+
+    stage.removeChildren();
+    clips.clear();
+    const std::uint64_t before = made();
+    for (int k = 0; k < 14; ++k) {
+        const std::string name = "part" + std::to_string(k);
+        rendertest::addRect(lib, name, 200, 200, "#0000ff");
+        add(name, 210.0 * (k % 3), 190.0 * (k / 3));
+    }
+    // Fourteen drafts, and at most one full raster swapped in a frame.
+    renderer->render(stage);
+    EXPECT_GE(made(), before + 14);
+    EXPECT_LE(made(), before + 15);
+    EXPECT_EQ(pixelAt(renderer->surface(), 100, 100).b, 255);
+    EXPECT_EQ(pixelAt(renderer->surface(), 300, 860).b, 255);
+    const auto waited = renderer->stats().frameRasters;
+    renderUntil([&] { return made() >= before + 28; }, 400, 2);
+    EXPECT_EQ(made(), before + 28);
+    EXPECT_EQ(renderer->stats().frameRasters, waited);  // the full ones came from the workers
+    for (int i = 0; i < 3; ++i) renderer->render(stage);
+    EXPECT_EQ(made(), before + 28);
+    EXPECT_EQ(pixelAt(renderer->surface(), 199, 199).b, 255);
+    stage.removeChildren();
+    renderer->setRasterPool(nullptr);
+}
+
 TEST_F(RendererTest, AnOverlayThatShowsWhenReadyComesWholeOnceItsArtIsMade) {
     RasterPool pool(2);
     renderer->setRasterPool(&pool);
@@ -531,6 +573,40 @@ TEST_F(RendererTest, WarmingAskedAsAScreenEntersIsWeighedAgainstThatScreenNotThe
     clips.clear();
     add("next", 0, 0);
     EXPECT_EQ(px(10, 10).b, 255);
+    renderer->setRasterPool(nullptr);
+}
+
+TEST_F(RendererTest, ABigFrameWarmedWithoutRoomForItsFullRasterComesFromItsWarmedDraft) {
+    // Room ahead for half a screen: the next screen's backdrop does not fit, its draft does.
+    // Entering, the draft shows with nothing rasterised while the render waits, and the full
+    // raster follows from the worker.
+    RasterPool pool(1);
+    renderer->setRasterPool(&pool);
+    renderer->setDraftsAllowed(true);
+    const std::size_t screen = 640u * 960 * 4;
+    renderer->cache().setBudget(screen + screen / 2);
+    rendertest::addRect(lib, "next", 640, 960, "#0000ff");
+    add("red", 0, 0);
+    renderer->render(stage);
+    renderer->warm(lib.find("next"), 1, 1.0);
+    renderer->render(stage);
+    EXPECT_GT(pool.pendingBytes(), 0u);
+    EXPECT_LT(pool.pendingBytes(), screen);
+    const auto before = made();
+    renderUntil([&] { return made() > before; }, 200, 2);
+    ASSERT_EQ(made(), before + 1);
+
+    stage.removeChildren();
+    clips.clear();
+    add("next", 0, 0);
+    const auto rasterised = renderer->stats().frameRasters;
+    EXPECT_EQ(px(300, 300).b, 255);
+    EXPECT_EQ(renderer->stats().frameRasters, rasterised);
+    renderUntil([&] { return made() > before + 1; }, 200, 2);
+    EXPECT_EQ(made(), before + 2);
+    EXPECT_EQ(renderer->stats().frameRasters, rasterised);
+    EXPECT_EQ(px(639, 959).b, 255);
+    stage.removeChildren();
     renderer->setRasterPool(nullptr);
 }
 
