@@ -53,38 +53,6 @@ bool place(const Matrix& m, const Rect& local, Placement& out) {
     return true;
 }
 
-// The output pixels a copy may touch, with a margin for smoothing, within a w x h output.
-SDL_Rect footprint(const SDL_FRect& d, double angle, int w, int h) {
-    double cx = d.x + d.w / 2.0, cy = d.y + d.h / 2.0, hw = d.w / 2.0, hh = d.h / 2.0;
-    if (angle != 0) {
-        double r = angle * M_PI / 180.0, c = std::fabs(std::cos(r)), s = std::fabs(std::sin(r));
-        double rw = hw * c + hh * s, rh = hw * s + hh * c;
-        hw = rw;
-        hh = rh;
-    }
-    constexpr double kMargin = 2;
-    int x0 = static_cast<int>(std::max(0.0, std::floor(cx - hw - kMargin)));
-    int y0 = static_cast<int>(std::max(0.0, std::floor(cy - hh - kMargin)));
-    int x1 = static_cast<int>(std::min<double>(w, std::ceil(cx + hw + kMargin)));
-    int y1 = static_cast<int>(std::min<double>(h, std::ceil(cy + hh + kMargin)));
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
-// Adds a region, merged with every one it overlaps, so no pixel is composed twice.
-void addRegion(std::vector<SDL_Rect>& regions, SDL_Rect r) {
-    if (r.w <= 0 || r.h <= 0) return;
-    for (std::size_t i = 0; i < regions.size();) {
-        if (SDL_HasIntersection(&regions[i], &r)) {
-            SDL_UnionRect(&regions[i], &r, &r);
-            regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(i));
-            i = 0;
-        } else {
-            ++i;
-        }
-    }
-    regions.push_back(r);
-}
-
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window, bool vsync) {
@@ -124,7 +92,7 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
 }
 
 Renderer::~Renderer() {
-    dropBeneath();
+    dimmed_.drop();
     cache_.reset();  // textures die before their renderer
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -161,9 +129,9 @@ void Renderer::render(const Stage& stage) {
     target_.place(stage.pixelScale(), lb.scale, root);
     scheduler_.prepare(stage);
     dimmer_ = topDimmer(stage, nullptr);
-    if (!dimmer_) dropBeneath();
+    if (!dimmer_) dimmed_.drop();
     collecting_ = dimmer_ != nullptr;
-    pending_.clear();
+    dimmed_.begin();
     drawChildren(stage, root, 1.0);
     // A dimmer held back with its overlay: what was collected is simply drawn.
     if (collecting_) closeBeneath();
@@ -218,6 +186,11 @@ void Renderer::drawObject(const DisplayObject& obj, const Matrix& parent, double
     if (&obj == dimmer_ && collecting_) closeBeneath();
 }
 
+void Renderer::closeBeneath() {
+    collecting_ = false;
+    dimmed_.close(target_.outW(), target_.outH(), background_, banded_ ? &clip_ : nullptr);
+}
+
 const DisplayObject* Renderer::topDimmer(const Container& c, const DisplayObject* found) {
     for (const DisplayObject* child : c.children()) {
         if (!child || !child->visible || !(child->alpha > 0)) continue;
@@ -225,120 +198,6 @@ const DisplayObject* Renderer::topDimmer(const Container& c, const DisplayObject
         if (auto* inner = dynamic_cast<const Container*>(child)) found = topDimmer(*inner, found);
     }
     return found;
-}
-
-bool Renderer::Copy::operator==(const Copy& o) const {
-    return serial == o.serial && src.x == o.src.x && src.y == o.src.y && src.w == o.src.w &&
-           src.h == o.src.h && dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w &&
-           dst.h == o.dst.h && angle == o.angle && flip == o.flip && alpha == o.alpha;
-}
-
-std::uint64_t Renderer::serialOf(SDL_Texture* texture) {
-    if (void* stamp = SDL_GetTextureUserData(texture))
-        return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(stamp));
-    std::uint64_t serial = ++nextSerial_;
-    SDL_SetTextureUserData(texture, reinterpret_cast<void*>(static_cast<std::uintptr_t>(serial)));
-    return serial;
-}
-
-void Renderer::issue(const Copy& c) {
-    SDL_SetTextureAlphaMod(c.texture, c.alpha);
-    if (c.angle == 0 && c.flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(renderer_, c.texture, &c.src, &c.dst);
-    } else {
-        SDL_RenderCopyExF(renderer_, c.texture, &c.src, &c.dst, c.angle, nullptr,
-                          static_cast<SDL_RendererFlip>(c.flip));
-    }
-    ++stats_.draws;
-}
-
-void Renderer::closeBeneath() {
-    collecting_ = false;
-    const int w = target_.outW(), h = target_.outH();
-    std::vector<SDL_Rect> regions;
-    const bool whole = !beneathReady_ || w != beneathW_ || h != beneathH_ ||
-                       background_ != beneathBackground_ || !changedRegions(regions, w, h);
-    if (whole) regions.assign(1, SDL_Rect{0, 0, w, h});
-    if (!regions.empty() && !composeBeneath(regions, w, h)) {
-        // Nothing to compose in: drawn straight, every frame.
-        for (const Copy& c : pending_) issue(c);
-        dropBeneath();
-        return;
-    }
-    SDL_Rect all{0, 0, w, h};
-    SDL_RenderCopy(renderer_, beneathTexture_, &all, &all);
-    ++stats_.draws;
-    beneathReady_ = true;
-    beneath_.swap(pending_);
-    beneathW_ = w;
-    beneathH_ = h;
-    beneathBackground_ = background_;
-}
-
-bool Renderer::changedRegions(std::vector<SDL_Rect>& regions, int w, int h) const {
-    // Every pixel the copies that differ from the last frame's touch, old and new: elsewhere
-    // the same copies cover each pixel in the same order, so it comes out the same.
-    const std::size_t n = pending_.size(), last = beneath_.size();
-    std::size_t head = 0, tail = 0;
-    while (head < n && head < last && pending_[head] == beneath_[head]) ++head;
-    while (tail < n - head && tail < last - head &&
-           pending_[n - 1 - tail] == beneath_[last - 1 - tail])
-        ++tail;
-    // With as many copies as before, in between, only those that differ; else all of them.
-    const bool pairwise = n == last;
-    for (std::size_t i = head; i < last - tail; ++i) {
-        if (pairwise && pending_[i] == beneath_[i]) continue;
-        addRegion(regions, footprint(beneath_[i].dst, beneath_[i].angle, w, h));
-        if (pairwise) addRegion(regions, footprint(pending_[i].dst, pending_[i].angle, w, h));
-    }
-    for (std::size_t i = head; !pairwise && i < n - tail; ++i)
-        addRegion(regions, footprint(pending_[i].dst, pending_[i].angle, w, h));
-    long long area = 0;
-    for (const SDL_Rect& r : regions) area += static_cast<long long>(r.w) * r.h;
-    // Past half the screen, composing it whole costs no more.
-    return area * 2 <= static_cast<long long>(w) * h;
-}
-
-bool Renderer::composeBeneath(const std::vector<SDL_Rect>& regions, int w, int h) {
-    int tw = 0, th = 0;
-    if (beneathTexture_ &&
-        (SDL_QueryTexture(beneathTexture_, nullptr, nullptr, &tw, &th) != 0 || tw != w || th != h))
-        dropBeneath();
-    if (!beneathTexture_) {
-        beneathTexture_ = SDL_CreateTexture(renderer_, RenderTarget::textureFormat(),
-                                            SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!beneathTexture_) return false;
-        SDL_SetTextureBlendMode(beneathTexture_, SDL_BLENDMODE_NONE);
-    }
-    if (SDL_SetRenderTarget(renderer_, beneathTexture_) != 0) return false;
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    SDL_GetRenderDrawBlendMode(renderer_, &mode);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, (background_ >> 16) & 0xff, (background_ >> 8) & 0xff,
-                           background_ & 0xff, 0xff);
-    for (const SDL_Rect& r : regions) {
-        // Composed afresh inside the region: the background, then each copy that reaches it.
-        SDL_RenderSetClipRect(renderer_, &r);
-        SDL_RenderFillRect(renderer_, &r);
-        SDL_Rect inside = r;
-        if (banded_ && !SDL_IntersectRect(&r, &clip_, &inside)) continue;
-        SDL_RenderSetClipRect(renderer_, &inside);
-        for (const Copy& c : pending_) {
-            SDL_Rect f = footprint(c.dst, c.angle, w, h);
-            if (SDL_HasIntersection(&f, &inside)) issue(c);
-        }
-    }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, mode);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    return true;
-}
-
-void Renderer::dropBeneath() {
-    if (beneathTexture_) SDL_DestroyTexture(beneathTexture_);
-    beneathTexture_ = nullptr;
-    beneathReady_ = false;
-    beneath_.clear();
 }
 
 void Renderer::drawPicture(const Picture& picture, const Matrix& m, double alpha) {
@@ -409,13 +268,12 @@ void Renderer::blit(const TextureCache::Entry& e, const Matrix& m, double alpha,
     if (!place(m, local, p)) return;
     int a = static_cast<int>(std::lround(alpha * 255));
     if (a <= 0) return;
-    Copy c{e.texture, 0, src, p.dst, p.angle, p.flip, static_cast<std::uint8_t>(std::min(a, 255))};
-    if (collecting_) {
-        c.serial = serialOf(e.texture);
-        pending_.push_back(c);
-    } else {
-        issue(c);
-    }
+    DimmedScene::Copy c{
+        e.texture, 0, src, p.dst, p.angle, p.flip, static_cast<std::uint8_t>(std::min(a, 255))};
+    if (collecting_)
+        dimmed_.collect(c);
+    else
+        dimmed_.issue(c);
 }
 
 void Renderer::warm(const std::shared_ptr<const Symbol>& symbol, int frame, double scale) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Geometry.h"
+#include "platform/render/DimmedScene.h"
 #include "platform/render/FramePlan.h"
 #include "platform/render/RasterScheduler.h"
 #include "platform/render/RenderStats.h"
@@ -116,32 +117,10 @@ class Renderer {
     void blit(const TextureCache::Entry& e, const Matrix& m, double alpha,
               const Rect* clipLocal = nullptr);
 
-    // One texture copy as SDL is asked for it. Textures never change once made, so a copy is
-    // known by its texture's serial (a texture made at a freed one's address gets a new one).
-    struct Copy {
-        SDL_Texture* texture = nullptr;
-        std::uint64_t serial = 0;
-        SDL_Rect src{};
-        SDL_FRect dst{};
-        double angle = 0;
-        int flip = 0;
-        std::uint8_t alpha = 0;
-        bool operator==(const Copy& o) const;
-    };
-    void issue(const Copy& c);
-    std::uint64_t serialOf(SDL_Texture* texture);
     // The topmost dimmer the walk will reach, or nullptr.
     static const DisplayObject* topDimmer(const Container& c, const DisplayObject* found);
-    // Called once the walk has drawn the dimmer: composes what was collected beneath it into
-    // beneathTexture_, afresh only where it differs from the last frame's, and puts that on
-    // screen.
+    // Called once the walk has drawn the dimmer: what was collected beneath it goes on screen.
     void closeBeneath();
-    // The regions of the output that changed since the last frame; false when so much changed
-    // that the whole is composed again.
-    bool changedRegions(std::vector<SDL_Rect>& regions, int w, int h) const;
-    // False when there is no texture to compose in.
-    bool composeBeneath(const std::vector<SDL_Rect>& regions, int w, int h);
-    void dropBeneath();
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // owned, headless only
@@ -153,19 +132,12 @@ class Renderer {
     Warmer warmer_;
     TextPainter text_;
     std::uint32_t background_ = 0x000000;
-    // Beneath a dimmer: the copies are collected while the walk is below it and compared with
-    // the last frame's; beneathTexture_ holds the last frame's composition, dimmer included.
+    // While the walk is below the topmost dimmer, its copies go to dimmed_ to be composed once.
     const DisplayObject* dimmer_ = nullptr;
     bool collecting_ = false;
-    std::vector<Copy> pending_;
-    std::vector<Copy> beneath_;
-    SDL_Texture* beneathTexture_ = nullptr;
-    bool beneathReady_ = false;
-    int beneathW_ = 0, beneathH_ = 0;
-    std::uint32_t beneathBackground_ = 0;
+    DimmedScene dimmed_{renderer_, stats_};
     SDL_Rect clip_{};
     bool banded_ = false;
-    std::uint64_t nextSerial_ = 0;
 };
 
 }  // namespace plat
