@@ -117,9 +117,10 @@ TEST_F(HttpClientTest, OutcomesOfConcurrentRequests) {
     EXPECT_EQ(std::count(server.requests().begin(), server.requests().end(), "/ok"), 2);
 }
 
-TEST_F(HttpClientTest, RequestsMadeWhileTheLibraryIsHeldWaitForItInOrder) {
+TEST_F(HttpClientTest, RequestsMadeWhileTheLibraryIsHeldWaitForItThenAllRun) {
     // A window holds libcurl's loading until its first frame: requests made meanwhile (the
-    // game asks for its feeds as it starts) wait, then run in the order asked.
+    // game asks for its feeds as it starts) wait, then every one runs. They run side by side,
+    // so which answer comes back first is the server's business, not the client's.
     if (plat::CurlLibrary::settled()) GTEST_SKIP() << "libcurl is already loaded in this process";
     plat::CurlLibrary::hold();
     HttpClient client(queue);
@@ -144,7 +145,8 @@ TEST_F(HttpClientTest, RequestsMadeWhileTheLibraryIsHeldWaitForItInOrder) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     queue.deliver();
-    EXPECT_EQ(answers, (std::vector<std::string>{"/ok ok", "/missing failed"}));
+    std::sort(answers.begin(), answers.end());
+    EXPECT_EQ(answers, (std::vector<std::string>{"/missing failed", "/ok ok"}));
 }
 
 TEST_F(HttpClientTest, RefusedConnectionAndTimeoutFail) {
