@@ -30,16 +30,9 @@ struct FramePlan {
     // The plan of its stand-in: the same drawing under the draft key at half the resolution,
     // or less where half would still be more than a quick raster (a tall screen's backdrop).
     FramePlan draft() const;
-    // What the pool is asked to rasterise for this plan, at w x h pixels (0: the plan's own).
-    RasterPool::Request request(const std::shared_ptr<const Symbol>& symbol, int w = 0,
-                                int h = 0) const {
-        return {symbol,
-                frame,
-                w > 0 ? w : width,
-                h > 0 ? h : height,
-                crop,
-                local,
-                key.kind == TextureCache::Kind::Draft};
+    // What the pool is asked to rasterise for this plan.
+    RasterPool::Request request(const std::shared_ptr<const Symbol>& symbol) const {
+        return {symbol, frame, width, height, crop, local, key.kind == TextureCache::Kind::Draft};
     }
 
     // The texture scale for an object drawn at objectScale times its own size on a stage of

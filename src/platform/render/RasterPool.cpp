@@ -275,10 +275,11 @@ bool RasterPool::mayStart() const {
     if (it == jobs_.end() || held_ == 0) return true;
     const Request& r = it->second.request;
     if (held_ + bytesOf(r) <= budget_) return true;
-    // An urgent raster drawn whole goes past the budget at once. A big one is shared out in
-    // bands to every worker anyway, so it gains nothing by running beside another: it waits
-    // for the pixels held to be taken, or is drawn by the thread that needs it.
-    return it->second.urgent && bandsFor(r.width, r.height, threads()) <= 1;
+    // An urgent raster drawn whole, or an urgent draft (small, and a frame waits for it), goes
+    // past the budget at once. A big full raster is shared out in bands to every worker anyway,
+    // so it gains nothing by running beside another: it waits for the pixels held to be taken,
+    // or is drawn by the thread that needs it.
+    return it->second.urgent && (r.draft || bandsFor(r.width, r.height, threads()) <= 1);
 }
 
 std::size_t RasterPool::pendingBytes() const {

@@ -150,9 +150,9 @@ TextureCache::Entry& RasterScheduler::storeFrame(const TextureCache::Key& key,
 }
 
 SDL_Surface* RasterScheduler::rasterNow(const std::shared_ptr<const Symbol>& symbol,
-                                        const FramePlan& p, int rw, int rh) {
+                                        const FramePlan& p) {
     ++stats_.frameRasters;
-    const RasterPool::Request q = p.request(symbol, rw, rh);
+    const RasterPool::Request q = p.request(symbol);
     return pool_ ? pool_->rasteriseNow(q) : RasterPool::rasterise(q);
 }
 
@@ -181,7 +181,6 @@ TextureCache::Entry* RasterScheduler::frameEntry(const std::shared_ptr<const Sym
         if (refining && draftsAllowed_) refinedThisFrame_ = true;
     }
     const FramePlan half = p.draft();
-    const int hw = half.width, hh = half.height;
     if (pool_ && !refining) {
         if (draftsAllowed_ && p.big && !pool_->finished(key) && !pool_->running(key)) {
             // Not ready: the worker makes the full raster while a quick draft stands in, made
@@ -191,7 +190,8 @@ TextureCache::Entry* RasterScheduler::frameEntry(const std::shared_ptr<const Sym
                 ++stats_.uploads;
                 return &storeFrame(key, symbol, p.local, r.surface, r.width, r.height, true);
             }
-            return &storeFrame(key, symbol, p.local, rasterNow(symbol, half, hw, hh), hw, hh, true);
+            return &storeFrame(key, symbol, p.local, rasterNow(symbol, half), half.width,
+                               half.height, true);
         }
         if (pool_->take(key, r)) {
             ++stats_.uploads;
@@ -199,9 +199,8 @@ TextureCache::Entry* RasterScheduler::frameEntry(const std::shared_ptr<const Sym
         }
     }
     const bool draft = !refining && draftsAllowed_ && p.big && !pool_;
-    const int rw = draft ? hw : p.width, rh = draft ? hh : p.height;
-    return &storeFrame(key, symbol, p.local, rasterNow(symbol, draft ? half : p, rw, rh), rw, rh,
-                       draft);
+    const FramePlan& q = draft ? half : p;
+    return &storeFrame(key, symbol, p.local, rasterNow(symbol, q), q.width, q.height, draft);
 }
 
 template <class Enter, class Frame>

@@ -64,8 +64,7 @@ class RasterScheduler {
                                     const std::shared_ptr<const Symbol>& symbol, const Rect& local,
                                     SDL_Surface* raster, int rw, int rh, bool draft,
                                     bool warmed = false);
-    SDL_Surface* rasterNow(const std::shared_ptr<const Symbol>& symbol, const FramePlan& plan,
-                           int rw, int rh);
+    SDL_Surface* rasterNow(const std::shared_ptr<const Symbol>& symbol, const FramePlan& plan);
     // Makes textures of rasters the pool has finished, within a small time budget.
     void uploadFinished();
     // Rasterises, on the pool and all at once, the frames this render needs and lacks.

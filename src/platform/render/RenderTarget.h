@@ -22,7 +22,6 @@ class RenderTarget {
     // The format of every texture and of the headless frame.
     static std::uint32_t textureFormat();
 
-    SDL_Renderer* sdl() const { return renderer_; }
     int maxTextureSide() const { return maxTextureSide_; }
     // A blending texture of the surface; nullptr on failure. A scratch surface may be
     // rewritten on the way. Frees nothing.

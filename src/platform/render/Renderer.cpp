@@ -130,11 +130,10 @@ void Renderer::render(const Stage& stage) {
     scheduler_.prepare(stage);
     dimmer_ = topDimmer(stage, nullptr);
     if (!dimmer_) dimmed_.drop();
-    collecting_ = dimmer_ != nullptr;
     dimmed_.begin();
     drawChildren(stage, root, 1.0);
     // A dimmer held back with its overlay: what was collected is simply drawn.
-    if (collecting_) closeBeneath();
+    if (dimmer_) closeBeneath();
     warmer_.submit();
     scheduler_.endRender();
     if (banded_) SDL_RenderSetClipRect(renderer_, nullptr);
@@ -183,11 +182,11 @@ void Renderer::drawObject(const DisplayObject& obj, const Matrix& parent, double
     } else if (auto* container = dynamic_cast<const Container*>(&obj)) {
         drawChildren(*container, m, alpha);
     }
-    if (&obj == dimmer_ && collecting_) closeBeneath();
+    if (&obj == dimmer_) closeBeneath();
 }
 
 void Renderer::closeBeneath() {
-    collecting_ = false;
+    dimmer_ = nullptr;
     dimmed_.close(target_.outW(), target_.outH(), background_, banded_ ? &clip_ : nullptr);
 }
 
@@ -270,7 +269,7 @@ void Renderer::blit(const TextureCache::Entry& e, const Matrix& m, double alpha,
     if (a <= 0) return;
     DimmedScene::Copy c{
         e.texture, 0, src, p.dst, p.angle, p.flip, static_cast<std::uint8_t>(std::min(a, 255))};
-    if (collecting_)
+    if (dimmer_)
         dimmed_.collect(c);
     else
         dimmed_.issue(c);

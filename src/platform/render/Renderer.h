@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/Geometry.h"
 #include "platform/render/DimmedScene.h"
@@ -19,7 +18,6 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
-struct SDL_Texture;
 struct SDL_Window;
 
 namespace plat {
@@ -132,9 +130,9 @@ class Renderer {
     Warmer warmer_;
     TextPainter text_;
     std::uint32_t background_ = 0x000000;
-    // While the walk is below the topmost dimmer, its copies go to dimmed_ to be composed once.
+    // The topmost dimmer until the walk has drawn it: meanwhile its copies go to dimmed_ to be
+    // composed once.
     const DisplayObject* dimmer_ = nullptr;
-    bool collecting_ = false;
     DimmedScene dimmed_{renderer_, stats_};
     SDL_Rect clip_{};
     bool banded_ = false;
