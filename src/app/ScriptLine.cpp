@@ -117,11 +117,7 @@ std::optional<ScriptLine> ScriptLine::parse(const std::string& line, std::string
     };
     if (cmd == "repeat") {
         long n = 0;
-        if (w.size() >= 3) {
-            auto [p, ec] = std::from_chars(w[1].data(), w[1].data() + w[1].size(), n);
-            if (ec != std::errc() || p != w[1].data() + w[1].size()) n = -1;
-        }
-        if (w.size() < 3 || n < 0) {
+        if (w.size() < 3 || !wholeNumber(w[1], n)) {
             error = "expected 'repeat N LINE' with N a whole number";
             return std::nullopt;
         }

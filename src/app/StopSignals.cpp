@@ -56,10 +56,6 @@ void StopSignals::forward(Runtime& runtime) {
     runtime.sdlEvent(&close);
 }
 
-int StopSignals::caught() {
-    return caughtSignal;
-}
-
 void StopSignals::endAsCaught() {
     const int signal = caughtSignal;
     if (signal == 0) return;

@@ -14,8 +14,6 @@ class StopSignals {
     static void install();
     // When a signal came, hands the game the window's close event (once).
     static void forward(Runtime& runtime);
-    // The signal that came, 0 when none did.
-    static int caught();
     // After an orderly end, ends the process by the signal that asked, so the caller sees why.
     static void endAsCaught();
 };

@@ -63,8 +63,7 @@ Database::Database(const std::string& path, Reporter reporter)
     }
     close();
     // A lock or a full disk passes; a file or folder we may not write does not.
-    const int primary = lastRc_ & 0xff;
-    const bool locked = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    const bool locked = lastErrorWasLock();
     if (locked) waitingFor_ = "locked by another program";
     if (lastErrorWasFullDisk()) waitingFor_ = "on a full disk";
     // Either way the file stays where it is, and what it holds is still shown.
@@ -89,8 +88,9 @@ Database::Database(const std::string& path, WriterConnection, bool setUp) : path
     if (!open(SQLITE_OPEN_READWRITE, path_)) return;
     // The writer parses no value: it only copies a refused one aside, whole, whatever its size.
     sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, std::numeric_limits<int>::max());
-    if (setUp && prepareWrites(false) != Check::Readable) {
-        close();
+    if (setUp) {
+        // Setting the file up sets this connection's sync too.
+        if (prepareWrites(false) != Check::Readable) close();
         return;
     }
     // This connection's commits are the durable writes: WAL keeps each through a crash of the
@@ -226,6 +226,11 @@ sqlite3* Database::handle() {
         open(SQLITE_OPEN_READONLY, path_);
     }
     return db_;
+}
+
+bool Database::lastErrorWasLock() const {
+    const int primary = lastRc_ & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 bool Database::lastErrorWasFullDisk() const {

@@ -68,6 +68,11 @@ class Database {
     // Whether the last error came from a disk with no room left (SQLite reports a shared-memory
     // file it cannot grow as an I/O error, the system says why).
     bool lastErrorWasFullDisk() const;
+    // Whether the last error came from another program's lock.
+    bool lastErrorWasLock() const;
+    // A lock or a full disk passes, so the store waits for it; a file or folder that may not be
+    // written does not.
+    bool lastErrorPasses() const { return lastErrorWasLock() || lastErrorWasFullDisk(); }
 
     // Hands job to the writer thread, behind every write handed over before it. Dropped when
     // the database cannot be written (that was reported once already).

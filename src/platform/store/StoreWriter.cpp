@@ -119,10 +119,7 @@ std::unique_ptr<Database> StoreWriter::connect() {
     for (;;) {
         std::unique_ptr<Database> connection(
             new Database(path_, Database::WriterConnection{}, setUp));
-        const int code = connection->lastCode() & 0xff;
-        const bool full = connection->lastErrorWasFullDisk();
-        const bool passing = code == SQLITE_BUSY || code == SQLITE_LOCKED || full;
-        if (connection->ok() || !setUp || !passing) {
+        if (connection->ok() || !setUp || !connection->lastErrorPasses()) {
             opened_ = connection->ok();
             if (setUp && opened_)
                 report(path_ + " can be written again: the progress waiting is saved now");
@@ -130,7 +127,8 @@ std::unique_ptr<Database> StoreWriter::connect() {
         }
         // Until the lock goes or room is made, the saves handed over wait in order.
         std::unique_lock<std::mutex> lock(mutex_);
-        if (wake_.wait_for(lock, full ? kRetryFull : kRetryBusy * 10, [&] { return stopping_; }))
+        if (wake_.wait_for(lock, connection->lastErrorWasFullDisk() ? kRetryFull : kRetryBusy * 10,
+                           [&] { return stopping_; }))
             return connection;
     }
 }
