@@ -4,17 +4,16 @@
 #include "game/MiniGameBase.h"
 #include "game/MusicMaker.h"
 #include "game/ScreenClip.h"
+#include "game/Screens.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateUI.h"
 
 namespace {
 
-using Data = TarrowbyAndroid_Data;
+using Screens::ui;
 
-TarrowbyAndroid_StateUI* ui() {
-    return Main::game ? Main::game->state_ui : nullptr;
-}
+using Data = TarrowbyAndroid_Data;
 
 }  // namespace
 
@@ -25,7 +24,7 @@ bool IngameStateBase::hasLeft() const {
 }
 
 Music* IngameStateBase::minigameMusic() const {
-    MiniGameBase* m = Main::game ? Main::game->state_ingame : nullptr;
+    MiniGameBase* m = Screens::minigame();
     return m ? m->sound_bgm.get() : nullptr;
 }
 

@@ -25,6 +25,10 @@ StateBase* ending() {
     return Main::game ? Main::game->state_ending : nullptr;
 }
 
+TarrowbyAndroid_StateUI* ui() {
+    return Main::game ? Main::game->state_ui : nullptr;
+}
+
 MiniGameBase* minigame() {
     return Main::game ? Main::game->state_ingame : nullptr;
 }

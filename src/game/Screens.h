@@ -3,6 +3,8 @@
 #include "game/MiniGameBase.h"
 #include "game/StateBase.h"
 
+class TarrowbyAndroid_StateUI;
+
 // How a screen hands over to the next: the one way screens change screens, and where they find
 // the screens of the running game (nullptr outside a run, so a hand-over then just leaves).
 namespace Screens {
@@ -19,6 +21,8 @@ StateBase* introduction();
 StateBase* ending();
 // The mini-game running now.
 MiniGameBase* minigame();
+// The in-game overlay (pause and the windows over play).
+TarrowbyAndroid_StateUI* ui();
 // One of the running mini-game's screens, e.g. Screens::sub(&MiniGameBase::state_gameover).
 StateBase* sub(StateBase* MiniGameBase::*which);
 

@@ -17,6 +17,8 @@
 
 namespace {
 
+using Screens::ui;
+
 using Data = TarrowbyAndroid_Data;
 namespace Tables = TarrowbyAndroid_Kissing_Tables;
 
@@ -26,10 +28,6 @@ constexpr int kClosingMs = 1000;
 constexpr double kWarningVolume = 0.2;
 // The countdown pops as it leaves these frames.
 constexpr int kPopFrames[] = {14, 34, 54, 74};
-
-TarrowbyAndroid_StateUI* ui() {
-    return Main::game ? Main::game->state_ui : nullptr;
-}
 
 }  // namespace
 

@@ -7,7 +7,6 @@
 class TarrowbyAndroid_Kissing_StateMainMenu : public TarrowbyAndroid_OfficeMainMenu {
   public:
     explicit TarrowbyAndroid_Kissing_StateMainMenu(plat::Container* parent);
-    bool mouseUp(int x, int y) override;
 
   protected:
     StateBase* startsInto() const override;

@@ -16,6 +16,9 @@
 
 namespace {
 
+using Screens::minigame;
+using Screens::ui;
+
 using Data = TarrowbyAndroid_Data;
 using Watcher = TarrowbyAndroid_OfficeWatcher;
 
@@ -26,14 +29,6 @@ constexpr int kKissFrames[] = {22, 36, 53, 68, 87, 103, 118};
 
 double draw() {
     return Main::platform().random->next();
-}
-
-TarrowbyAndroid_StateUI* ui() {
-    return Main::game ? Main::game->state_ui : nullptr;
-}
-
-MiniGameBase* minigame() {
-    return Main::game ? Main::game->state_ingame : nullptr;
 }
 
 }  // namespace

@@ -12,11 +12,9 @@
 
 namespace {
 
-using Data = TarrowbyAndroid_Data;
+using Screens::minigame;
 
-MiniGameBase* minigame() {
-    return Main::game ? Main::game->state_ingame : nullptr;
-}
+using Data = TarrowbyAndroid_Data;
 
 Music* minigameMusic() {
     MiniGameBase* m = minigame();
@@ -62,7 +60,7 @@ bool TarrowbyAndroid_OfficeMainMenu::mouseUp(int x, int y) {
     if (buttonStart->hitTestPoint(x, y)) {
         onExit();
         Data::sound_sfx_click_play();
-        if (MiniGameBase* m = minigame(); m && m->state_ingame) m->state_ingame->onEnter();
+        if (StateBase* next = startsInto()) next->onEnter();
     } else if (buttonSound->hitTestPoint(x, y)) {
         Data::sound_config(!Data::sound_isPlaying, false);
         if (Data::sound_isPlaying) {

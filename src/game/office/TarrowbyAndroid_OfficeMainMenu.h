@@ -33,7 +33,8 @@ class TarrowbyAndroid_OfficeMainMenu : public StateBase {
     std::unique_ptr<plat::Clip> buttonBack;
 
   protected:
-    // The screen Start opens: the board (the kissing title's opens its stage map).
+    // The screen Start opens (and the title warms): the board (the kissing title's opens its
+    // stage map).
     virtual StateBase* startsInto() const;
 
   private:

@@ -5,6 +5,7 @@
 #include "game/Config.h"
 #include "game/Main.h"
 #include "game/ScreenClip.h"
+#include "game/Screens.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateUI.h"
@@ -12,15 +13,13 @@
 
 namespace {
 
+using Screens::ui;
+
 constexpr int kTick = static_cast<int>(Config::TIME_UPDATE);
 constexpr int kKissMs = 750;
 constexpr int kKissingPose = 5;
 constexpr int kPointerHomeX = 545;
 constexpr int kPointerHomeY = 500;
-
-TarrowbyAndroid_StateUI* ui() {
-    return Main::game ? Main::game->state_ui : nullptr;
-}
 
 }  // namespace
 

@@ -3,12 +3,15 @@
 #include "game/Config.h"
 #include "game/Main.h"
 #include "game/MusicMaker.h"
+#include "game/Screens.h"
 #include "game/TarrowbyAndroid_Data.h"
 #include "game/TarrowbyAndroid_Game.h"
 #include "game/TarrowbyAndroid_State/TarrowbyAndroid_StateUI.h"
 #include "game/office/TarrowbyAndroid_OfficeIngame.h"
 
 namespace {
+
+using Screens::ui;
 
 constexpr int kTick = static_cast<int>(Config::TIME_UPDATE);
 constexpr int kWarningMs = 2380;
@@ -17,10 +20,6 @@ constexpr int kCaughtMs = 2000;
 constexpr int kWalkAwayBase = 5200;
 constexpr int kAwaySpread = 10800;
 constexpr int kCaughtPose = 99;
-
-TarrowbyAndroid_StateUI* ui() {
-    return Main::game ? Main::game->state_ui : nullptr;
-}
 
 }  // namespace
 
