@@ -60,6 +60,12 @@ namespace {
 
 pid_t xvfb = 0;
 
+// The screens of the running game, as `dump` lists them, without the rest of a dump (which
+// waits for the saves and reads every store back).
+nlohmann::json screens() {
+    return Main::game ? Main::game->statesJson() : nlohmann::json::array();
+}
+
 // A display for the window: the one given, or an Xvfb of our own. Xvfb picks a free display
 // number itself and writes it to a pipe once it takes connections (-displayfd), so benchmarks
 // started side by side never share one server.
@@ -324,7 +330,7 @@ struct Walk {
             if (f > worstEntry) worstEntry = f, worstName = name;
         }
         if (cls.empty()) return;
-        if (const nlohmann::json states = rt.dump()["states"]; !activeIn(states, cls))
+        if (const nlohmann::json states = screens(); !activeIn(states, cls))
             fail("entering " + name + ", " + cls + " is not the screen shown, but" +
                  active(states));
     }
@@ -386,7 +392,7 @@ void officeGame(Walk& w, int slot) {
     w.tap(TarrowbyAndroid_OfficeBoard::buttonSymbol(t.ingame.prefix, t.ingame.board[0].taskClass));
     w.frames(3);
     for (int i = 0; i < 20; ++i) w.steady.push_back(w.frame());
-    for (int guard = 0; !activeIn(w.rt.dump()["states"], t.gameOver.className); ++guard) {
+    for (int guard = 0; !activeIn(screens(), t.gameOver.className); ++guard) {
         w.frame();
         if (guard > 6000) fail(game + " never ended");
     }
@@ -409,7 +415,7 @@ void kissToTheEnd(Walk& w) {
     bool down = false;
     for (int guard = 0;; ++guard) {
         if (guard > 6000) fail("the kissing stage never ended");
-        const nlohmann::json states = w.rt.dump()["states"];
+        const nlohmann::json states = screens();
         if (!activeIn(states, "TarrowbyAndroid_Kissing_StateIngame")) break;
         const bool warned = w.shown("ui_warning");
         if (warned && down) w.rt.up(x, y), down = false;
@@ -475,7 +481,7 @@ int walkScreens(int width, int height) {
     w.go("buttonStart", "introduction again", "TarrowbyAndroid_StateIntroduction");
     w.go("buttonStart", "map from the introduction again", kMap);
     for (int slot = 0; slot < 5; ++slot) officeGame(w, slot);
-    if (activeIn(rt.dump()["states"], "TarrowbyAndroid_StateEnding")) {
+    if (activeIn(screens(), "TarrowbyAndroid_StateEnding")) {
         rt.keyBack();
         w.entry("map from the ending", kMap);
         w.frames(kLook);
@@ -522,18 +528,29 @@ void walk(const std::string& size) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Sound on: the mixer runs with its real callback on SDL's silent device when the machine
-    // has no other.
+    // Sound on: the mixer runs with its real callback on SDL's silent device, unless
+    // SDL_AUDIODRIVER names another.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (argc > 2 && std::strcmp(argv[1], "--walk") == 0) {
         int w = 0, h = 0;
         if (std::sscanf(argv[2], "%dx%d", &w, &h) != 2) return 2;
         return walkScreens(w, h);
     }
+    // [rounds] then the parts to run, all when none is named: cold, walk, walk1440, idle.
     int rounds = 15;
-    if (argc > 1) rounds = std::max(1, std::atoi(argv[1]));
-    // The parts to run, all when none is named: cold, walk, walk1440, idle.
-    std::vector<std::string> parts(argv + std::min(argc, 2), argv + argc);
+    int first = 1;
+    if (argc > 1 && std::isdigit(static_cast<unsigned char>(argv[1][0]))) {
+        rounds = std::max(1, std::atoi(argv[1]));
+        first = 2;
+    }
+    std::vector<std::string> parts(argv + std::min(argc, first), argv + argc);
+    for (const std::string& p : parts)
+        if (p != "cold" && p != "walk" && p != "walk1440" && p != "idle") {
+            std::fprintf(stderr,
+                         "bench_windowed: no part named '%s' (cold, walk, walk1440, idle)\n",
+                         p.c_str());
+            return 2;
+        }
     auto part = [&parts](const char* name) {
         return parts.empty() || std::find(parts.begin(), parts.end(), name) != parts.end();
     };
