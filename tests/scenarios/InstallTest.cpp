@@ -10,21 +10,17 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+
+#include "ProcessSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-int status(int st) {
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-}
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using scenario::pngSize;
+using scenario::readAll;
+using scenario::status;
 
 }  // namespace
 
@@ -48,13 +44,7 @@ TEST(Install, TheInstalledGameStartsFromItsDesktopEntryAndUsesItsOwnPrefix) {
     for (int size : {16, 32, 48, 64, 128, 256}) {
         const std::string dim = std::to_string(size) + "x" + std::to_string(size);
         fs::path png = prefix / "share/icons/hicolor" / dim / "apps/tarrowby.png";
-        std::ifstream in(png, std::ios::binary);
-        unsigned char h[24] = {};
-        in.read(reinterpret_cast<char*>(h), 24);
-        auto be32 = [&](int o) {
-            return (h[o] << 24) | (h[o + 1] << 16) | (h[o + 2] << 8) | h[o + 3];
-        };
-        EXPECT_TRUE(h[1] == 'P' && be32(16) == size && be32(20) == size) << png;
+        EXPECT_EQ(pngSize(png), std::make_pair(size, size)) << png;
     }
 
     std::string entry = readAll(prefix / "share/applications/tarrowby.desktop");

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "../platform/store/ReadOnlyPath.h"
+#include "ProcessSupport.h"
 #include "platform/store/Database.h"
 #include "platform/store/Store.h"
 
@@ -19,12 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using scenario::readAll;
 
 }  // namespace
 
@@ -52,8 +48,8 @@ TEST(ReadOnlyData, ThePlayersFolderShowsItsSavedProgressAndWarnsOnce) {
                                 (base / "err.txt").string() + "'";
         status = std::system(cmd.c_str());
     }
-    const std::string out = slurp(base / "out.txt");
-    const std::string err = slurp(base / "err.txt");
+    const std::string out = readAll(base / "out.txt");
+    const std::string err = readAll(base / "err.txt");
     fs::remove_all(base);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
     const nlohmann::json d = nlohmann::json::parse(out, nullptr, false);

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "ProcessSupport.h"
 #include "app/ScriptLine.h"
 #include "platform/store/Database.h"
 #include "platform/store/Store.h"
@@ -53,8 +54,7 @@ const fs::path kScenarios = TARROWBY_SOURCE_DIR "/tests/scenarios";
 
 // The shared opening, as script text.
 std::string opening() {
-    std::ifstream in(kScenarios / "opening.lines");
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return scenario::readAll(kScenarios / "opening.lines");
 }
 
 Scenario readScenario(const fs::path& file) {

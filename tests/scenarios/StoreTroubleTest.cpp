@@ -17,6 +17,7 @@
 
 #include "../platform/store/SmallDisk.h"
 #include "../platform/store/TempDir.h"
+#include "ProcessSupport.h"
 #include "platform/store/Database.h"
 #include "platform/store/Store.h"
 
@@ -85,12 +86,7 @@ class Game {
         if (status_ < 0) waitpid(pid_, &status_, 0);
         return status_;
     }
-    std::string errors() const {
-        std::ifstream f(err_);
-        std::stringstream ss;
-        ss << f.rdbuf();
-        return ss.str();
-    }
+    std::string errors() const { return scenario::readAll(err_); }
 
   private:
     std::string err_;

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "ProcessSupport.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -32,19 +34,8 @@ std::string xvfb(const std::string& screen) {
     return "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 " + screen + "x24' ";
 }
 
-int status(int st) {
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-}
-
-// Width and height from a PNG's header.
-std::pair<int, int> pngSize(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    unsigned char h[24] = {};
-    in.read(reinterpret_cast<char*>(h), 24);
-    if (h[1] != 'P') return {0, 0};
-    auto be32 = [&](int o) { return (h[o] << 24) | (h[o + 1] << 16) | (h[o + 2] << 8) | h[o + 3]; };
-    return {be32(16), be32(20)};
-}
+using scenario::pngSize;
+using scenario::status;
 
 }  // namespace
 
