@@ -20,8 +20,6 @@
 // Anything the walk means to tap and cannot find, or a screen that does not come, stops the
 // benchmark with status 1. `bench_windowed [rounds] [cold|walk|walk1440|idle...]` runs the parts
 // named (all by default: about six minutes and a half, of which each walk takes two and a half).
-#include <fcntl.h>
-#include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -50,6 +48,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/render/RasterPool.h"
 #include "platform/render/Renderer.h"
+#include "player/OwnDisplay.h"
 
 extern char** environ;
 
@@ -58,56 +57,10 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-pid_t xvfb = 0;
-
 // The screens of the running game, as `dump` lists them, without the rest of a dump (which
 // waits for the saves and reads every store back).
 nlohmann::json screens() {
     return Main::game ? Main::game->statesJson() : nlohmann::json::array();
-}
-
-// A display for the window: the one given, or an Xvfb of our own. Xvfb picks a free display
-// number itself and writes it to a pipe once it takes connections (-displayfd), so benchmarks
-// started side by side never share one server.
-void ensureDisplay() {
-    if (std::getenv("DISPLAY")) return;
-    int fds[2];
-    if (pipe(fds) != 0) {
-        std::fprintf(stderr, "bench_windowed: no pipe for Xvfb\n");
-        std::exit(1);
-    }
-    std::vector<std::string> args = {"Xvfb",      "-displayfd", std::to_string(fds[1]),
-                                     "-screen",   "0",          "1500x2600x24",
-                                     "-nolisten", "tcp"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    // Its probing of display numbers already taken is reported as errors; they are not ours.
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const bool spawned = posix_spawnp(&xvfb, "Xvfb", &actions, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    std::string number;
-    pollfd ready{fds[0], POLLIN, 0};
-    // The number ends with a newline; nothing within ten seconds, or the pipe closed, is a
-    // server that did not start.
-    while (spawned && number.find('\n') == std::string::npos && poll(&ready, 1, 10000) > 0) {
-        char buf[16];
-        const ssize_t n = read(fds[0], buf, sizeof buf);
-        if (n <= 0) break;
-        number.append(buf, static_cast<std::size_t>(n));
-    }
-    close(fds[0]);
-    const std::size_t end = number.find('\n');
-    if (!spawned || end == std::string::npos || end == 0) {
-        std::fprintf(stderr, "bench_windowed: no display and no Xvfb\n");
-        if (spawned) kill(xvfb, SIGTERM);
-        std::exit(1);
-    }
-    setenv("DISPLAY", (":" + number.substr(0, end)).c_str(), 1);
 }
 
 [[noreturn]] void fail(const std::string& why) {
@@ -554,7 +507,9 @@ int main(int argc, char** argv) {
     auto part = [&parts](const char* name) {
         return parts.empty() || std::find(parts.begin(), parts.end(), name) != parts.end();
     };
-    ensureDisplay();
+    // Static, so a run that stops early still ends its Xvfb.
+    static player::OwnDisplay display;
+    if (!display.ok()) fail(display.why());
     const auto t0 = Clock::now();
     if (part("cold")) coldStart(rounds);
     if (part("walk")) walk("1080x1920");
@@ -562,9 +517,5 @@ int main(int argc, char** argv) {
     if (part("idle")) idleCpu();
     std::printf("bench_windowed ran %.0f s\n",
                 std::chrono::duration<double>(Clock::now() - t0).count());
-    if (xvfb > 0) {
-        kill(xvfb, SIGTERM);
-        waitpid(xvfb, nullptr, 0);
-    }
     return 0;
 }

@@ -55,7 +55,8 @@ DimmedScene::~DimmedScene() {
 bool DimmedScene::Copy::operator==(const Copy& o) const {
     return serial == o.serial && src.x == o.src.x && src.y == o.src.y && src.w == o.src.w &&
            src.h == o.src.h && dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w &&
-           dst.h == o.dst.h && angle == o.angle && flip == o.flip && alpha == o.alpha;
+           dst.h == o.dst.h && angle == o.angle && flip == o.flip && alpha == o.alpha &&
+           exact == o.exact;
 }
 
 std::uint64_t DimmedScene::serialOf(SDL_Texture* texture) {
@@ -68,6 +69,14 @@ std::uint64_t DimmedScene::serialOf(SDL_Texture* texture) {
 
 void DimmedScene::issue(const Copy& c) {
     SDL_SetTextureAlphaMod(c.texture, c.alpha);
+    const SDL_ScaleMode sampling = c.exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode now = sampling;
+    if (SDL_GetTextureScaleMode(c.texture, &now) == 0 && now != sampling) {
+        // SDL applies a texture's sampling when its queued copies run: those asked for before
+        // keep theirs.
+        SDL_RenderFlush(renderer_);
+        SDL_SetTextureScaleMode(c.texture, sampling);
+    }
     if (c.angle == 0 && c.flip == SDL_FLIP_NONE) {
         SDL_RenderCopyF(renderer_, c.texture, &c.src, &c.dst);
     } else {
@@ -142,6 +151,7 @@ bool DimmedScene::compose(const std::vector<SDL_Rect>& regions, int w, int h,
                                             SDL_TEXTUREACCESS_TARGET, w, h);
         if (!beneathTexture_) return false;
         SDL_SetTextureBlendMode(beneathTexture_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(beneathTexture_, SDL_ScaleModeNearest);  // always copied 1:1
     }
     if (SDL_SetRenderTarget(renderer_, beneathTexture_) != 0) return false;
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;

@@ -28,6 +28,8 @@ class DimmedScene {
         double angle = 0;
         int flip = 0;
         std::uint8_t alpha = 0;
+        // Texel on pixel (its own size, unrotated, at a whole pixel): sampled without smoothing.
+        bool exact = false;
         bool operator==(const Copy& o) const;
     };
 

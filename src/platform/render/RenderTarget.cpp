@@ -29,7 +29,8 @@ RenderTarget::RenderTarget(SDL_Renderer* renderer, bool headless) : renderer_(re
         maxTextureSide_ = std::min(side, 8192);
         // A window's accelerated renderer that takes the rasteriser's byte order gets it
         // unchanged; headless composition keeps one format for every texture.
-        if (!headless && (info.flags & SDL_RENDERER_ACCELERATED))
+        wholePixels_ = !headless && (info.flags & SDL_RENDERER_ACCELERATED);
+        if (wholePixels_)
             for (Uint32 i = 0; i < info.num_texture_formats; ++i)
                 if (info.texture_formats[i] == SDL_PIXELFORMAT_ABGR8888) rastersAsTheyCome_ = true;
     }

@@ -23,6 +23,9 @@ class RenderTarget {
     static std::uint32_t textureFormat();
 
     int maxTextureSide() const { return maxTextureSide_; }
+    // A window's GPU draws a copy that lands texel on pixel fastest sampled without smoothing,
+    // which then changes nothing; headless composition blits such copies already.
+    bool samplesWholePixels() const { return wholePixels_; }
     // A blending texture of the surface; nullptr on failure. A scratch surface may be
     // rewritten on the way. Frees nothing.
     SDL_Texture* makeTexture(SDL_Surface* surface, bool scratch) const;
@@ -51,6 +54,7 @@ class RenderTarget {
     SDL_Renderer* renderer_ = nullptr;
     int maxTextureSide_ = 4096;
     bool rastersAsTheyCome_ = false;  // textures may be made in the rasteriser's byte order
+    bool wholePixels_ = false;        // copies at their texture's own size snap to whole pixels
     double pixelScale_ = 0;           // of the last rendered stage; 0 before the first
     double outputScale_ = 1;
     int outW_ = 0, outH_ = 0;

@@ -26,6 +26,9 @@ struct Placement {
     SDL_RendererFlip flip = SDL_FLIP_NONE;
 };
 
+// Sizes this close (in pixels) are the same: a raster made for its placement lands within it.
+constexpr double kSameSize = 0.02;
+
 bool place(const Matrix& m, const Rect& local, Placement& out) {
     double a = m.a, b = m.b, c = m.c, d = m.d;
     int flip = SDL_FLIP_NONE;
@@ -267,8 +270,17 @@ void Renderer::blit(const TextureCache::Entry& e, const Matrix& m, double alpha,
     if (!place(m, local, p)) return;
     int a = static_cast<int>(std::lround(alpha * 255));
     if (a <= 0) return;
+    // A copy at its texture's own size moves to the nearest whole pixel (half a pixel at most)
+    // and lands texel on pixel.
+    const bool exact = target_.samplesWholePixels() && p.angle == 0 &&
+                       std::fabs(p.dst.w - src.w) < kSameSize &&
+                       std::fabs(p.dst.h - src.h) < kSameSize;
+    if (exact)
+        p.dst = {std::round(p.dst.x), std::round(p.dst.y), static_cast<float>(src.w),
+                 static_cast<float>(src.h)};
     DimmedScene::Copy c{
-        e.texture, 0, src, p.dst, p.angle, p.flip, static_cast<std::uint8_t>(std::min(a, 255))};
+        e.texture, 0, src, p.dst, p.angle, p.flip, static_cast<std::uint8_t>(std::min(a, 255)),
+        exact};
     if (dimmer_)
         dimmed_.collect(c);
     else
