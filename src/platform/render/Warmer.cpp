@@ -137,18 +137,23 @@ void Warmer::prefetchTree(RasterPool& pool, const DisplayObject& root, const Sta
     const double ps = stage.pixelScale();
     const double outW = stage.screenWidth(), outH = stage.screenHeight();
     const Matrix rootMatrix{ps, 0, 0, ps, stage.offsetX(), stage.offsetY()};
+    // A big frame may be needed before its full raster is done: its draft comes first, and its
+    // full raster after every other part, as one bigger than the pool's room waits for the
+    // pixels held to be taken and would hold back every part asked for behind it.
+    std::vector<std::pair<std::shared_ptr<const Symbol>, FramePlan>> bigOnes;
     eachTreeFrame(root, rootMatrix,
                   [&](const std::shared_ptr<const Symbol>& sym, int f, const Matrix& m) {
                       FramePlan p;
                       if (!FramePlan::make(*sym, f, m, ps, outW, outH, p)) return;
                       if (p.big) {
-                          // A big frame may be needed before its full raster is done: its
-                          // draft comes first.
                           const FramePlan draft = p.draft();
                           pool.submit(draft.key, draft.request(sym));
+                          bigOnes.emplace_back(sym, p);
+                      } else {
+                          pool.submit(p.key, p.request(sym));
                       }
-                      pool.submit(p.key, p.request(sym));
                   });
+    for (const auto& [sym, p] : bigOnes) pool.submit(p.key, p.request(sym));
 }
 
 void Warmer::warmTree(const DisplayObject& root) {

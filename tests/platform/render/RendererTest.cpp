@@ -291,6 +291,26 @@ TEST_F(RendererTest, WithWorkersANewScreenShowsDraftsOfItsBigFramesAndSharpensLa
     renderer->setRasterPool(nullptr);
 }
 
+TEST_F(RendererTest, ArtAskedForBeforeTheFirstRenderIsReadyEvenBesideAFrameTooBigForThePool) {
+    // A window's first screen is asked of the workers while its renderer starts. The
+    // backdrop's full raster is more than the pool may hold beside its draft; the small part
+    // must not wait behind it.
+    RasterPool pool(1);
+    pool.setBudget(2u * 1024 * 1024);
+    rendertest::addRect(lib, "backdrop", 640, 960, "#00ff00");
+    add("backdrop", 0, 0);
+    add("red", 100, 200);
+    Renderer::prefetchTree(pool, stage, stage);
+    SDL_Delay(150);  // the renderer's start: ample for the worker to make the draft and the part
+    renderer->setRasterPool(&pool);
+    renderer->setDraftsAllowed(true);
+    renderer->render(stage);
+    EXPECT_EQ(renderer->stats().frameRasters, 0u) << "the first render made nothing itself";
+    EXPECT_EQ(pixelAt(renderer->surface(), 110, 210).r, 255);
+    stage.removeChildren();
+    renderer->setRasterPool(nullptr);
+}
+
 TEST_F(RendererTest, ANewScreenOfManyMidSizePartsShowsTheirDraftsFirst) {
     // Each part is under the size that gets a draft, but together they are more than the
     // workers make within a frame: they come as drafts too, and sharpen from the workers. A
