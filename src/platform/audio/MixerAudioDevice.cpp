@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <future>
 
 #include "platform/EventQueue.h"
 #include "platform/audio/NullAudioDevice.h"
@@ -42,7 +43,83 @@ class QuietStderr {
     int saved_ = -1;
 };
 
+// SDL_mixer, loaded when sound is first wanted instead of with the program. The functions the
+// device calls, resolved once; its headers give only the types.
+struct MixerLibrary {
+    int (*openAudioDevice)(int, Uint16, int, int, const char*, int) = nullptr;
+    int (*allocateChannels)(int) = nullptr;
+    void (*closeAudio)() = nullptr;
+    void (*channelFinished)(void (*)(int)) = nullptr;
+    int (*haltChannel)(int) = nullptr;
+    void (*freeChunk)(Mix_Chunk*) = nullptr;
+    int (*volume)(int, int) = nullptr;
+    Mix_Chunk* (*quickLoadRaw)(Uint8*, Uint32) = nullptr;
+    int (*playChannelTimed)(int, Mix_Chunk*, int, int) = nullptr;
+    int (*playing)(int) = nullptr;
+};
+
+// The shared object's name with its interface version: the one libsdl2-mixer installs.
+constexpr const char* kMixerLibraryName = "libSDL2_mixer-2.0.so.0";
+
+template <typename F>
+bool resolve(void* handle, const char* name, F& slot) {
+    slot = reinterpret_cast<F>(SDL_LoadFunction(handle, name));
+    return slot != nullptr;
+}
+
+// nullptr, with why in `error`, when it cannot be loaded; the handle stays open for the life of
+// the process.
+const MixerLibrary* loadMixer(std::string& error) {
+    static MixerLibrary lib;
+    void* handle = SDL_LoadObject(kMixerLibraryName);
+    if (!handle) {
+        error = std::string("no ") + kMixerLibraryName + " (" + SDL_GetError() + ")";
+        return nullptr;
+    }
+    const bool all = resolve(handle, "Mix_OpenAudioDevice", lib.openAudioDevice) &&
+                     resolve(handle, "Mix_AllocateChannels", lib.allocateChannels) &&
+                     resolve(handle, "Mix_CloseAudio", lib.closeAudio) &&
+                     resolve(handle, "Mix_ChannelFinished", lib.channelFinished) &&
+                     resolve(handle, "Mix_HaltChannel", lib.haltChannel) &&
+                     resolve(handle, "Mix_FreeChunk", lib.freeChunk) &&
+                     resolve(handle, "Mix_Volume", lib.volume) &&
+                     resolve(handle, "Mix_QuickLoad_RAW", lib.quickLoadRaw) &&
+                     resolve(handle, "Mix_PlayChannelTimed", lib.playChannelTimed) &&
+                     resolve(handle, "Mix_Playing", lib.playing);
+    if (!all) {
+        error = std::string(kMixerLibraryName) + " is not the SDL_mixer this game needs";
+        return nullptr;
+    }
+    return &lib;
+}
+
+struct MixerLoad {
+    const MixerLibrary* lib = nullptr;
+    std::string error;
+};
+
+std::mutex mixerLoadMutex;
+std::shared_future<MixerLoad> mixerLoad;
+
+std::shared_future<MixerLoad> startMixerLoad(std::launch how) {
+    std::lock_guard<std::mutex> lock(mixerLoadMutex);
+    if (!mixerLoad.valid())
+        mixerLoad = std::async(how, [] {
+                        MixerLoad l;
+                        l.lib = loadMixer(l.error);
+                        return l;
+                    }).share();
+    return mixerLoad;
+}
+
+// Set once a device has the library; every call of the device goes through it.
+const MixerLibrary* mix = nullptr;
+
 }  // namespace
+
+void MixerAudioDevice::loadLibraryAhead() {
+    startMixerLoad(std::launch::async);
+}
 
 std::mutex MixerAudioDevice::instanceMutex_;
 MixerAudioDevice* MixerAudioDevice::instance_ = nullptr;
@@ -56,21 +133,27 @@ MixerAudioDevice::MixerAudioDevice(const SoundLibrary& sounds, EventQueue& event
             return;
         }
     }
+    const MixerLoad& load = startMixerLoad(std::launch::deferred).get();
+    if (!load.lib) {
+        error_ = load.error;
+        return;
+    }
+    mix = load.lib;
     QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error_ = SDL_GetError();
         return;
     }
     // No format changes allowed: SDL converts for the device, so the mixer takes our PCM as is.
-    if (Mix_OpenAudioDevice(SoundLibrary::kRate, AUDIO_S16SYS, SoundLibrary::kChannels, 1024,
-                            nullptr, 0) != 0) {
-        error_ = Mix_GetError();
+    if (mix->openAudioDevice(SoundLibrary::kRate, AUDIO_S16SYS, SoundLibrary::kChannels, 1024,
+                             nullptr, 0) != 0) {
+        error_ = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    if (Mix_AllocateChannels(kMaxVoices) != kMaxVoices) {
+    if (mix->allocateChannels(kMaxVoices) != kMaxVoices) {
         error_ = "the mixer would not allocate its channels";
-        Mix_CloseAudio();
+        mix->closeAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -78,7 +161,7 @@ MixerAudioDevice::MixerAudioDevice(const SoundLibrary& sounds, EventQueue& event
         std::lock_guard<std::mutex> lock(instanceMutex_);
         instance_ = this;
     }
-    Mix_ChannelFinished(&MixerAudioDevice::channelFinished);
+    mix->channelFinished(&MixerAudioDevice::channelFinished);
     open_ = true;
 }
 
@@ -88,10 +171,10 @@ MixerAudioDevice::~MixerAudioDevice() {
         std::lock_guard<std::mutex> lock(instanceMutex_);
         instance_ = nullptr;
     }
-    Mix_ChannelFinished(nullptr);
-    Mix_HaltChannel(-1);
+    mix->channelFinished(nullptr);
+    mix->haltChannel(-1);
     for (int ch = 0; ch < kMaxVoices; ++ch) release(ch);
-    Mix_CloseAudio();
+    mix->closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -128,7 +211,7 @@ void MixerAudioDevice::finished(int channel, int voice) {
 void MixerAudioDevice::release(int channel) {
     playing_[channel].store(0);
     Voice& v = voices_[channel];
-    if (v.chunk) Mix_FreeChunk(v.chunk);
+    if (v.chunk) mix->freeChunk(v.chunk);
     v = Voice{};
 }
 
@@ -142,7 +225,7 @@ int MixerAudioDevice::channelOf(int voice) const {
 
 void MixerAudioDevice::applyVolume(int channel) {
     double v = muted_ ? 0.0 : voices_[channel].volume;
-    Mix_Volume(channel, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+    mix->volume(channel, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
 }
 
 int MixerAudioDevice::play(const std::string& sound, double startMs, double volume,
@@ -180,15 +263,15 @@ bool MixerAudioDevice::start(int channel, std::shared_ptr<const PcmSound> pcm) {
     auto* mem = reinterpret_cast<Uint8*>(
         const_cast<std::int16_t*>(pcm->samples.data() + offset * pcm->channels));
     auto bytes = static_cast<Uint32>((frames - offset) * pcm->channels * sizeof(std::int16_t));
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(mem, bytes);
+    Mix_Chunk* chunk = mix->quickLoadRaw(mem, bytes);
     if (!chunk) return false;
     // Only a voice from the very start can loop in the mixer: it repeats the whole chunk.
     const bool loop = v.loop && offset == 0;
     playing_[channel].store(v.id);
     applyVolume(channel);
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+    if (mix->playChannelTimed(channel, chunk, loop ? -1 : 0, -1) < 0) {
         playing_[channel].store(0);
-        Mix_FreeChunk(chunk);
+        mix->freeChunk(chunk);
         return false;
     }
     v.pcm = std::move(pcm);
@@ -226,7 +309,7 @@ void MixerAudioDevice::stop(int voice) {
     if (channel < 0) return;
     // Cleared first, so the end-of-channel hook that halting triggers reports nothing.
     playing_[channel].store(0);
-    Mix_HaltChannel(channel);
+    mix->haltChannel(channel);
     release(channel);
 }
 
@@ -251,7 +334,7 @@ bool MixerAudioDevice::sounding(int voice) const {
     int channel = channelOf(voice);
     if (channel < 0) return false;
     const Voice& v = voices_[channel];
-    return v.chunk ? Mix_Playing(channel) != 0 : !v.dropped;
+    return v.chunk ? mix->playing(channel) != 0 : !v.dropped;
 }
 
 void MixerAudioDevice::setMasterMute(bool mute) {

@@ -26,6 +26,11 @@ class MixerAudioDevice : public AudioDevice {
     MixerAudioDevice(const MixerAudioDevice&) = delete;
     MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
 
+    // Starts loading SDL_mixer on a thread of its own: the library comes with some thirty of its
+    // own, which every start would otherwise wait for before main. The first device waits for
+    // that load, or loads it itself when none was started.
+    static void loadLibraryAhead();
+
     // The mixer when it opens, else the silent device; `error` receives why it did not open.
     static std::unique_ptr<AudioDevice> openOrSilent(const SoundLibrary& sounds, EventQueue& events,
                                                      std::string* error = nullptr);
