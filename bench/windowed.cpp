@@ -148,8 +148,8 @@ void coldStart(int rounds) {
     std::vector<double> g, b;
     for (int i = 0; i < rounds; ++i) {
         Run rb = spawnRun({kBare, "1080x1920"}, true);
-        Run rg = spawnRun({kGame, "--size", "1080x1920", "--mute", "--frames", "1", "--data-dir",
-                           data, "--house-ads", "http://127.0.0.1:9"},
+        Run rg = spawnRun({kGame, "--size", "1080x1920", "--frames", "1", "--data-dir", data,
+                           "--house-ads", "http://127.0.0.1:9"},
                           true);
         if (rb.status != 0 || rg.status != 0)
             fail("a cold start failed (bare " + std::to_string(rb.status) + ", game " +

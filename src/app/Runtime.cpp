@@ -101,12 +101,19 @@ void loadLibraries(plat::SoundLibrary& sounds) {
     const std::string dir = assetDir();
     plat::Fonts::setFontDir(dir + "/fonts");
     try {
-        if (!loaded) {
-            plat::Library::global().load(dir + "/library");
-            plat::TextLibrary::global().load(dir + "/texts");
-            loaded = true;
+        // The texts and sounds are read beside the art, which takes the longest.
+        std::future<void> besides = std::async(std::launch::async, [&] {
+            if (!loaded) plat::TextLibrary::global().load(dir + "/texts");
+            sounds.load(dir + "/sounds");
+        });
+        try {
+            if (!loaded) plat::Library::global().load(dir + "/library");
+        } catch (...) {
+            besides.wait();
+            throw;
         }
-        sounds.load(dir + "/sounds");
+        besides.get();
+        loaded = true;
     } catch (const plat::AssetError& e) {
         throw StartupError(e.what());
     }
@@ -246,6 +253,7 @@ Runtime::Impl::Impl(const RuntimeConfig& config) : cfg(config) {
 // thread allocates can leave the child stuck on the allocator's lock.
 void Runtime::Impl::readLibrariesBesideTheWindow() {
     if (!cfg.headless) startVideo();
+    if (!cfg.headless && !cfg.mute) plat::MixerAudioDevice::loadLibraryAhead();
     std::future<void> libraries = std::async(std::launch::async, [this] { loadLibraries(sounds); });
     if (!cfg.headless) openWindow();
     libraries.get();
