@@ -96,15 +96,17 @@ void returnFreePages(std::uint64_t presented) {
 }
 
 // The library is parsed once per process; every run in a test binary shares it.
-void loadLibraries(plat::SoundLibrary& sounds) {
+void loadLibraries(plat::SoundLibrary& sounds, bool mixer) {
     static bool loaded = false;
     const std::string dir = assetDir();
     plat::Fonts::setFontDir(dir + "/fonts");
     try {
-        // The texts and sounds are read beside the art, which takes the longest.
+        // The texts and sounds are read beside the art, which takes the longest, and then the
+        // mixer is loaded, once the art's readers have started.
         std::future<void> besides = std::async(std::launch::async, [&] {
             if (!loaded) plat::TextLibrary::global().load(dir + "/texts");
             sounds.load(dir + "/sounds");
+            if (mixer) plat::MixerAudioDevice::loadLibrary();
         });
         try {
             if (!loaded) plat::Library::global().load(dir + "/library");
@@ -133,7 +135,7 @@ struct Runtime::Impl {
     explicit Impl(const RuntimeConfig& config);
 
     // The start-up steps, in the order the constructor takes them.
-    void readLibrariesBesideTheWindow();
+    void readLibrariesBesideTheWindowAndStore();
     void startVideo();
     void openWindow();
     void chooseAudio();
@@ -229,10 +231,8 @@ struct Runtime::Impl {
 // Start-up, step by step; each step leans on those before it.
 Runtime::Runtime(const RuntimeConfig& config) : impl_(std::make_unique<Impl>(config)) {
     Impl& m = *impl_;
-    m.readLibrariesBesideTheWindow();
+    m.readLibrariesBesideTheWindowAndStore();
     m.chooseAudio();
-    m.dataDir.emplace(DataDir::choose(config.dataDir, config.headless));
-    m.openDatabase();
     m.startNetwork();
     m.startServices();
     m.input = std::make_unique<plat::InputMapper>(m.stage, config.deviceMode);
@@ -248,14 +248,17 @@ Runtime::Impl::Impl(const RuntimeConfig& config) : cfg(config) {
     stage.setScreenSize(config.width, config.height);
 }
 
-// The art, sounds and texts are read beside the window's opening, which waits on the display
-// anyway. Not before SDL's start, though: it may fork a helper (D-Bus), and a fork while another
-// thread allocates can leave the child stuck on the allocator's lock.
-void Runtime::Impl::readLibrariesBesideTheWindow() {
+// The art, sounds and texts are read beside the window's opening and the store's, which wait on
+// the display and the disk anyway. Not before SDL's start, though: it may fork a helper (D-Bus),
+// and a fork while another thread allocates can leave the child stuck on the allocator's lock.
+void Runtime::Impl::readLibrariesBesideTheWindowAndStore() {
     if (!cfg.headless) startVideo();
-    if (!cfg.headless && !cfg.mute) plat::MixerAudioDevice::loadLibraryAhead();
-    std::future<void> libraries = std::async(std::launch::async, [this] { loadLibraries(sounds); });
+    const bool mixer = !cfg.headless && !cfg.mute;
+    std::future<void> libraries =
+        std::async(std::launch::async, [this, mixer] { loadLibraries(sounds, mixer); });
     if (!cfg.headless) openWindow();
+    dataDir.emplace(DataDir::choose(cfg.dataDir, cfg.headless));
+    openDatabase();
     libraries.get();
 }
 

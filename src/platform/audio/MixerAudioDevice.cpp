@@ -101,15 +101,20 @@ struct MixerLoad {
 std::mutex mixerLoadMutex;
 std::shared_future<MixerLoad> mixerLoad;
 
-std::shared_future<MixerLoad> startMixerLoad(std::launch how) {
-    std::lock_guard<std::mutex> lock(mixerLoadMutex);
-    if (!mixerLoad.valid())
-        mixerLoad = std::async(how, [] {
-                        MixerLoad l;
-                        l.lib = loadMixer(l.error);
-                        return l;
-                    }).share();
-    return mixerLoad;
+// Whoever asks first loads it; others asking meanwhile wait for that load.
+const MixerLoad& loadedMixer() {
+    std::shared_future<MixerLoad> load;
+    {
+        std::lock_guard<std::mutex> lock(mixerLoadMutex);
+        if (!mixerLoad.valid())
+            mixerLoad = std::async(std::launch::deferred, [] {
+                            MixerLoad l;
+                            l.lib = loadMixer(l.error);
+                            return l;
+                        }).share();
+        load = mixerLoad;
+    }
+    return load.get();
 }
 
 // Set once a device has the library; every call of the device goes through it.
@@ -117,8 +122,8 @@ const MixerLibrary* mix = nullptr;
 
 }  // namespace
 
-void MixerAudioDevice::loadLibraryAhead() {
-    startMixerLoad(std::launch::async);
+void MixerAudioDevice::loadLibrary() {
+    loadedMixer();
 }
 
 std::mutex MixerAudioDevice::instanceMutex_;
@@ -133,7 +138,7 @@ MixerAudioDevice::MixerAudioDevice(const SoundLibrary& sounds, EventQueue& event
             return;
         }
     }
-    const MixerLoad& load = startMixerLoad(std::launch::deferred).get();
+    const MixerLoad& load = loadedMixer();
     if (!load.lib) {
         error_ = load.error;
         return;

@@ -26,10 +26,10 @@ class MixerAudioDevice : public AudioDevice {
     MixerAudioDevice(const MixerAudioDevice&) = delete;
     MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
 
-    // Starts loading SDL_mixer on a thread of its own: the library comes with some thirty of its
-    // own, which every start would otherwise wait for before main. The first device waits for
-    // that load, or loads it itself when none was started.
-    static void loadLibraryAhead();
+    // Loads SDL_mixer now, on the calling thread (start-up does it beside the window's opening):
+    // the library comes with some thirty of its own, which every start would otherwise wait for
+    // before main. The first device waits for a load under way, or loads it itself.
+    static void loadLibrary();
 
     // The mixer when it opens, else the silent device; `error` receives why it did not open.
     static std::unique_ptr<AudioDevice> openOrSilent(const SoundLibrary& sounds, EventQueue& events,
