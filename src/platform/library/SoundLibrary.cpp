@@ -95,11 +95,15 @@ void SoundLibrary::keep(Entry& entry, std::shared_ptr<const PcmSound> pcm) const
     for (auto& [name, e] : sounds_) {
         if (e.recipe.loop && e.pcm) loops.push_back(&e);
     }
-    if (loops.size() <= kLoopsKept) return;
     std::sort(loops.begin(), loops.end(),
               [](const Entry* a, const Entry* b) { return a->asked > b->asked; });
-    // A voice still playing a dropped loop keeps its own share of the samples.
-    for (std::size_t i = kLoopsKept; i < loops.size(); ++i) loops[i]->pcm.reset();
+    // The one just made always stays; a voice still playing a dropped loop keeps its own share
+    // of the samples.
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        bytes += loops[i]->pcm->samples.size() * sizeof(std::int16_t);
+        if (i > 0 && bytes > kLoopBytesKept) loops[i]->pcm.reset();
+    }
 }
 
 void SoundLibrary::queue(const std::string& name, bool first) const {

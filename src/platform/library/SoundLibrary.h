@@ -18,14 +18,15 @@ namespace plat {
 
 // The sounds of assets/sounds/: every recipe parsed at start-up and rendered to PCM on a worker
 // of its own, so a frame never waits on synthesis. Short sounds are rendered ahead and stay;
-// of the loops (music, a few megabytes each) only the few asked for last are kept, while a voice
-// playing one holds its own share.
+// of the loops (music, a few megabytes each) only those asked for last that fit kLoopBytesKept
+// are kept, while a voice playing one holds its own share.
 class SoundLibrary {
   public:
     static constexpr int kRate = 44100;
     static constexpr int kChannels = 2;
-    // Loops kept rendered beyond those playing: the one playing and the one that comes next.
-    static constexpr std::size_t kLoopsKept = 2;
+    // Loops kept rendered beyond those playing, newest first: one tune and the looping effects
+    // beside it. Any tune renders in well under a tick, so one coming back is simply made again.
+    static constexpr std::size_t kLoopBytesKept = 6u * 1024 * 1024;
 
     SoundLibrary() = default;
     ~SoundLibrary();

@@ -149,8 +149,12 @@ TEST_F(SoundFolder, LoadsEveryRecipeNamedAfterItsFile) {
 TEST(SoundLibrary, RendersAheadOnItsWorkerAndKeepsOnlyTheLastLoops) {
     SoundLibrary lib;
     lib.add("beep", json::parse(R"({"tracks": [{"notes": ["A5:100ms"]}]})"));
-    for (const char* name : {"loop_a", "loop_b", "loop_c"})
-        lib.add(name, json::parse(R"({"loop": true, "tracks": [{"notes": ["C4:1", "G4:1"]}]})"));
+    // Tunes of 20 s (3.4 MB each), and a looping effect of one beat.
+    for (const char* name : {"loop_a", "loop_b"})
+        lib.add(name,
+                json::parse(
+                    R"({"loop": true, "length": 40, "tracks": [{"notes": ["C4:1", "G4:1"]}]})"));
+    lib.add("tick", json::parse(R"({"loop": true, "tracks": [{"notes": ["C6:1"]}]})"));
     EXPECT_EQ(lib.ready("nothing"), nullptr);
     // Asking never renders on the caller: the worker makes it, and a later ask finds it.
     EXPECT_EQ(lib.ready("beep"), nullptr);
@@ -162,14 +166,16 @@ TEST(SoundLibrary, RendersAheadOnItsWorkerAndKeepsOnlyTheLastLoops) {
     ASSERT_NE(beep, nullptr);
     EXPECT_EQ(beep, lib.pcm("beep"));
 
-    // Of the loops, the two asked for last stay; a dropped one lives on where it is held.
-    auto a = lib.pcm("loop_a");
-    lib.pcm("loop_b");
-    lib.pcm("loop_c");
+    // Of the loops, those asked for last stay while they fit the bytes kept: one tune and the
+    // effect beside it, not a second tune; a dropped one lives on where it is held.
+    lib.pcm("tick");
+    auto b = lib.pcm("loop_b");
+    EXPECT_NE(lib.ready("tick"), nullptr);
     EXPECT_NE(lib.ready("loop_b"), nullptr);
-    EXPECT_NE(lib.ready("loop_c"), nullptr);
-    EXPECT_EQ(lib.ready("loop_a"), nullptr);  // and it goes back to the worker
-    EXPECT_FALSE(a->samples.empty());
+    lib.pcm("loop_a");
+    EXPECT_NE(lib.ready("loop_a"), nullptr);
+    EXPECT_EQ(lib.ready("loop_b"), nullptr);  // and it goes back to the worker
+    EXPECT_FALSE(b->samples.empty());
     EXPECT_NE(lib.ready("beep"), nullptr);  // short sounds are always kept
 }
 
