@@ -76,10 +76,13 @@ std::string assetDir() {
 
 // Frames are rasterised on worker threads and freed on the render thread. glibc would serve such
 // big buffers from its arenas after the first few and keep the memory when they are freed; a
-// fixed threshold gives every one its own mapping, returned to the system when freed.
+// fixed threshold gives every one its own mapping, returned to the system when freed. Small
+// textures, rasters and text (from 32 KB, a 90 x 90 picture) come and go with the screens too:
+// served from the arenas they left them scattered with free pages, about 6 MB over a walk of
+// every screen at 1080x1920.
 void keepBigBuffersReturnable() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024);
     mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
 #endif
 }
