@@ -76,14 +76,22 @@ std::string assetDir() {
 
 // Frames are rasterised on worker threads and freed on the render thread. glibc would serve such
 // big buffers from its arenas after the first few and keep the memory when they are freed; a
-// fixed threshold gives every one its own mapping, returned to the system when freed. Small
-// textures, rasters and text (from 32 KB, a 90 x 90 picture) come and go with the screens too:
-// served from the arenas they left them scattered with free pages, about 6 MB over a walk of
-// every screen at 1080x1920.
+// fixed threshold gives every one its own mapping, returned to the system when freed.
 void keepBigBuffersReturnable() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+#endif
+}
+
+// Once the first frame is shown, small textures, rasters and text (from 32 KB, a 90 x 90
+// picture) get mappings of their own too: they come and go with the screens, and served from the
+// arenas they left them scattered with free pages (about 6 MB over a walk of every screen at
+// 1080x1920). Not before: the libraries' reading makes thousands of such buffers at once on
+// eight threads, which mapping one by one would slow.
+void keepSmallBuffersReturnable() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024);
 #endif
 }
 
@@ -558,6 +566,7 @@ void Runtime::present() {
     // The network was not needed for it: libcurl loads from now on, and the sounds are rendered.
     if (!impl_->firstFramePresented) plat::CurlLibrary::release();
     if (!impl_->firstFramePresented && impl_->audio->hasAudio()) impl_->sounds.renderAhead();
+    if (!impl_->firstFramePresented) keepSmallBuffersReturnable();
     impl_->firstFramePresented = true;
     returnFreePages(++impl_->presented);
 }

@@ -11,6 +11,7 @@
 #include <future>
 
 #include "platform/EventQueue.h"
+#include "platform/LoadedFunction.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/library/SoundLibrary.h"
 
@@ -61,12 +62,6 @@ struct MixerLibrary {
 // The shared object's name with its interface version: the one libsdl2-mixer installs.
 constexpr const char* kMixerLibraryName = "libSDL2_mixer-2.0.so.0";
 
-template <typename F>
-bool resolve(void* handle, const char* name, F& slot) {
-    slot = reinterpret_cast<F>(SDL_LoadFunction(handle, name));
-    return slot != nullptr;
-}
-
 // nullptr, with why in `error`, when it cannot be loaded; the handle stays open for the life of
 // the process.
 const MixerLibrary* loadMixer(std::string& error) {
@@ -76,16 +71,16 @@ const MixerLibrary* loadMixer(std::string& error) {
         error = std::string("no ") + kMixerLibraryName + " (" + SDL_GetError() + ")";
         return nullptr;
     }
-    const bool all = resolve(handle, "Mix_OpenAudioDevice", lib.openAudioDevice) &&
-                     resolve(handle, "Mix_AllocateChannels", lib.allocateChannels) &&
-                     resolve(handle, "Mix_CloseAudio", lib.closeAudio) &&
-                     resolve(handle, "Mix_ChannelFinished", lib.channelFinished) &&
-                     resolve(handle, "Mix_HaltChannel", lib.haltChannel) &&
-                     resolve(handle, "Mix_FreeChunk", lib.freeChunk) &&
-                     resolve(handle, "Mix_Volume", lib.volume) &&
-                     resolve(handle, "Mix_QuickLoad_RAW", lib.quickLoadRaw) &&
-                     resolve(handle, "Mix_PlayChannelTimed", lib.playChannelTimed) &&
-                     resolve(handle, "Mix_Playing", lib.playing);
+    const bool all = resolveFunction(handle, "Mix_OpenAudioDevice", lib.openAudioDevice) &&
+                     resolveFunction(handle, "Mix_AllocateChannels", lib.allocateChannels) &&
+                     resolveFunction(handle, "Mix_CloseAudio", lib.closeAudio) &&
+                     resolveFunction(handle, "Mix_ChannelFinished", lib.channelFinished) &&
+                     resolveFunction(handle, "Mix_HaltChannel", lib.haltChannel) &&
+                     resolveFunction(handle, "Mix_FreeChunk", lib.freeChunk) &&
+                     resolveFunction(handle, "Mix_Volume", lib.volume) &&
+                     resolveFunction(handle, "Mix_QuickLoad_RAW", lib.quickLoadRaw) &&
+                     resolveFunction(handle, "Mix_PlayChannelTimed", lib.playChannelTimed) &&
+                     resolveFunction(handle, "Mix_Playing", lib.playing);
     if (!all) {
         error = std::string(kMixerLibraryName) + " is not the SDL_mixer this game needs";
         return nullptr;

@@ -7,18 +7,14 @@
 #include <iostream>
 #include <mutex>
 
+#include "platform/LoadedFunction.h"
+
 namespace plat {
 
 namespace {
 
 // The shared object's name with its interface version: the one libcurl4 installs.
 constexpr const char* kLibraryName = "libcurl.so.4";
-
-template <typename F>
-bool resolve(void* handle, const char* name, F& slot) {
-    slot = reinterpret_cast<F>(SDL_LoadFunction(handle, name));
-    return slot != nullptr;
-}
 
 // Loads, resolves and initialises; nullptr (with one line on standard error) when any part
 // fails. The handle stays open for the life of the process.
@@ -31,19 +27,19 @@ const CurlLibrary* load() {
         return nullptr;
     }
     CURLcode (*globalInit)(long) = nullptr;
-    const bool all = resolve(handle, "curl_global_init", globalInit) &&
-                     resolve(handle, "curl_multi_init", lib.multiInit) &&
-                     resolve(handle, "curl_multi_cleanup", lib.multiCleanup) &&
-                     resolve(handle, "curl_multi_add_handle", lib.multiAddHandle) &&
-                     resolve(handle, "curl_multi_remove_handle", lib.multiRemoveHandle) &&
-                     resolve(handle, "curl_multi_perform", lib.multiPerform) &&
-                     resolve(handle, "curl_multi_info_read", lib.multiInfoRead) &&
-                     resolve(handle, "curl_multi_poll", lib.multiPoll) &&
-                     resolve(handle, "curl_easy_init", lib.easyInit) &&
-                     resolve(handle, "curl_easy_cleanup", lib.easyCleanup) &&
-                     resolve(handle, "curl_easy_setopt", lib.easySetopt) &&
-                     resolve(handle, "curl_easy_getinfo", lib.easyGetinfo) &&
-                     resolve(handle, "curl_easy_strerror", lib.easyStrerror);
+    const bool all = resolveFunction(handle, "curl_global_init", globalInit) &&
+                     resolveFunction(handle, "curl_multi_init", lib.multiInit) &&
+                     resolveFunction(handle, "curl_multi_cleanup", lib.multiCleanup) &&
+                     resolveFunction(handle, "curl_multi_add_handle", lib.multiAddHandle) &&
+                     resolveFunction(handle, "curl_multi_remove_handle", lib.multiRemoveHandle) &&
+                     resolveFunction(handle, "curl_multi_perform", lib.multiPerform) &&
+                     resolveFunction(handle, "curl_multi_info_read", lib.multiInfoRead) &&
+                     resolveFunction(handle, "curl_multi_poll", lib.multiPoll) &&
+                     resolveFunction(handle, "curl_easy_init", lib.easyInit) &&
+                     resolveFunction(handle, "curl_easy_cleanup", lib.easyCleanup) &&
+                     resolveFunction(handle, "curl_easy_setopt", lib.easySetopt) &&
+                     resolveFunction(handle, "curl_easy_getinfo", lib.easyGetinfo) &&
+                     resolveFunction(handle, "curl_easy_strerror", lib.easyStrerror);
     if (!all || globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
         std::cerr << "tarrowby: warning: " << kLibraryName
                   << " is not the libcurl this game needs; nothing is fetched\n";
