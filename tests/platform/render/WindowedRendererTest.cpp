@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -27,9 +28,39 @@ bool is(const Rgba& p, int r, int g, int b) {
     return p.r == r && p.g == g && p.b == b;
 }
 
+// The system's window and GL libraries keep a few allocations for the life of the process, which
+// the leak checker would count as ours: the window opens in a run of this test of its own,
+// without it, as the game's windowed tests do.
+constexpr const char* kOwnRun = "TARROWBY_WINDOWED_RUN";
+
+struct OwnRun {
+    int status = -1;
+    std::string out;
+};
+
+OwnRun runOwn() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string cmd =
+        std::string(kOwnRun) + "=1 ASAN_OPTIONS=detect_leaks=0 /proc/" + std::to_string(getpid()) +
+        "/exe --gtest_filter=" + info->test_suite_name() + "." + info->name() + " 2>&1";
+    OwnRun r;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[512];
+        while (std::fgets(buf, sizeof buf, p)) r.out += buf;
+        r.status = pclose(p);
+    }
+    return r;
+}
+
 // A copy at its texture's own size is moved to whole pixels and sampled texel for pixel, so its
 // inner edges stay sharp; a turned copy of the same texture in the same frame is still smoothed.
 TEST(WindowedRenderer, ACopyAtItsOwnSizeLandsTexelOnPixelBesideATurnedOneThatIsSmoothed) {
+    if (!std::getenv(kOwnRun)) {
+        const OwnRun r = runOwn();
+        if (r.out.find("[  SKIPPED ]") != std::string::npos) GTEST_SKIP() << r.out;
+        EXPECT_EQ(r.status, 0) << r.out;
+        return;
+    }
     unsetenv("DISPLAY");  // our own server: nothing of a desktop covers the window
     player::OwnDisplay display;
     if (!display.ok()) GTEST_SKIP() << display.why();
