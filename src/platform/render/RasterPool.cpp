@@ -48,11 +48,16 @@ int RasterPool::bandsFor(int width, int height, unsigned threads, bool draft) {
 }
 
 SDL_Surface* RasterPool::rasteriseNow(const Request& r) {
+    return rasteriseJob({}, r);
+}
+
+SDL_Surface* RasterPool::rasteriseJob(const Key& key, const Request& r) {
     if (!r.symbol || r.width <= 0 || r.height <= 0) return nullptr;
     const int bands = bandsFor(r.width, r.height, threads(), r.draft);
     if (bands <= 1) return rasterise(r);
     auto b = std::make_shared<Banded>();
     b->request = r;
+    b->job = key == Key{} ? nullptr : &key;
     b->bands = bands;
     b->target = SDL_CreateRGBSurfaceWithFormat(0, r.width, r.height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!b->target) return rasterise(r);
@@ -85,9 +90,13 @@ void RasterPool::runBands(Banded& b, std::unique_lock<std::mutex>& lock, int mos
     }
 }
 
-bool RasterPool::helpWithBands(std::unique_lock<std::mutex>& lock, int most) {
-    if (banded_.empty()) return false;
-    std::shared_ptr<Banded> b = banded_.front();  // kept alive while its bands are drawn
+bool RasterPool::helpWithBands(std::unique_lock<std::mutex>& lock, int most, const Key* only) {
+    auto it = banded_.begin();
+    if (only)
+        it = std::find_if(banded_.begin(), banded_.end(),
+                          [&](const auto& b) { return b->job && *b->job == *only; });
+    if (it == banded_.end()) return false;
+    std::shared_ptr<Banded> b = *it;  // kept alive while its bands are drawn
     runBands(*b, lock, most);
     return true;
 }
@@ -188,15 +197,20 @@ bool RasterPool::take(const Key& key, Raster& out) {
         it->second.surface = surface;
         it->second.phase = Phase::Done;
     }
-    // A worker has it: help with whatever big raster is being shared out while waiting, a
-    // band at a time, so the wait ends soon after the raster does.
+    // A worker has it: help with its bands when it is a big raster shared out, a band at a
+    // time, so the wait ends soon after the raster does. Not with another one's: a band of a
+    // full-screen raster nobody waits for is tens of milliseconds of a frame.
     auto done = [&] {
         auto j = jobs_.find(key);
         return j == jobs_.end() || j->second.phase == Phase::Done;
     };
+    auto shared = [&] {
+        return std::any_of(banded_.begin(), banded_.end(),
+                           [&](const auto& b) { return b->job && *b->job == key; });
+    };
     while (!done()) {
-        if (helpWithBands(lock, 1)) continue;
-        done_.wait(lock, [&] { return done() || !banded_.empty(); });
+        if (helpWithBands(lock, 1, &key)) continue;
+        done_.wait(lock, [&] { return done() || shared(); });
     }
     it = jobs_.find(key);
     if (it == jobs_.end()) return false;
@@ -302,7 +316,7 @@ void RasterPool::work() {
         held_ += bytesOf(it->second.request);
         const Request request = it->second.request;
         lock.unlock();
-        SDL_Surface* surface = rasteriseNow(request);
+        SDL_Surface* surface = rasteriseJob(key, request);
         lock.lock();
         it = jobs_.find(key);
         if (it == jobs_.end() || stopping_) {

@@ -100,6 +100,7 @@ class RasterPool {
     // One big raster being drawn band by band into one surface.
     struct Banded {
         Request request;
+        const Key* job = nullptr;  // the queued job it draws, while it does; none when asked now
         SDL_Surface* target = nullptr;
         int bands = 0;
         int next = 0;  // the next band to hand out
@@ -113,8 +114,12 @@ class RasterPool {
     // Draws bands of `b` until none is left to hand out or `most` are drawn; called and
     // returns with the lock held.
     void runBands(Banded& b, std::unique_lock<std::mutex>& lock, int most = INT_MAX);
-    // Draws bands of the first raster being shared out, if any; with the lock held.
-    bool helpWithBands(std::unique_lock<std::mutex>& lock, int most = INT_MAX);
+    // Draws bands of the first raster being shared out, if any (only of the one drawing job
+    // `only`, when given); with the lock held.
+    bool helpWithBands(std::unique_lock<std::mutex>& lock, int most = INT_MAX,
+                       const Key* only = nullptr);
+    // rasteriseNow for a queued job, whose bands only a caller waiting for that job helps with.
+    SDL_Surface* rasteriseJob(const Key& key, const Request& request);
     static bool drawBand(Banded& b, int band);
 
     mutable std::mutex mutex_;
