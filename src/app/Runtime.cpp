@@ -119,12 +119,8 @@ void loadLibraries(plat::SoundLibrary& sounds, bool mixer) {
             sounds.load(dir + "/sounds");
             if (mixer) plat::MixerAudioDevice::loadLibrary();
         });
-        try {
-            if (!loaded) plat::Library::global().load(dir + "/library");
-        } catch (...) {
-            besides.wait();
-            throw;
-        }
+        // A fault in the art is reported first; leaving, the future waits for the others.
+        if (!loaded) plat::Library::global().load(dir + "/library");
         besides.get();
         loaded = true;
     } catch (const plat::AssetError& e) {

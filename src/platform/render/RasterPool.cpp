@@ -48,16 +48,16 @@ int RasterPool::bandsFor(int width, int height, unsigned threads, bool draft) {
 }
 
 SDL_Surface* RasterPool::rasteriseNow(const Request& r) {
-    return rasteriseJob({}, r);
+    return rasteriseJob(nullptr, r);
 }
 
-SDL_Surface* RasterPool::rasteriseJob(const Key& key, const Request& r) {
+SDL_Surface* RasterPool::rasteriseJob(const Key* job, const Request& r) {
     if (!r.symbol || r.width <= 0 || r.height <= 0) return nullptr;
     const int bands = bandsFor(r.width, r.height, threads(), r.draft);
     if (bands <= 1) return rasterise(r);
     auto b = std::make_shared<Banded>();
     b->request = r;
-    b->job = key == Key{} ? nullptr : &key;
+    b->job = job;
     b->bands = bands;
     b->target = SDL_CreateRGBSurfaceWithFormat(0, r.width, r.height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!b->target) return rasterise(r);
@@ -90,11 +90,14 @@ void RasterPool::runBands(Banded& b, std::unique_lock<std::mutex>& lock, int mos
     }
 }
 
+std::deque<std::shared_ptr<RasterPool::Banded>>::iterator RasterPool::bandedOf(const Key* only) {
+    if (!only) return banded_.begin();
+    return std::find_if(banded_.begin(), banded_.end(),
+                        [&](const auto& b) { return b->job && *b->job == *only; });
+}
+
 bool RasterPool::helpWithBands(std::unique_lock<std::mutex>& lock, int most, const Key* only) {
-    auto it = banded_.begin();
-    if (only)
-        it = std::find_if(banded_.begin(), banded_.end(),
-                          [&](const auto& b) { return b->job && *b->job == *only; });
+    auto it = bandedOf(only);
     if (it == banded_.end()) return false;
     std::shared_ptr<Banded> b = *it;  // kept alive while its bands are drawn
     runBands(*b, lock, most);
@@ -204,13 +207,9 @@ bool RasterPool::take(const Key& key, Raster& out) {
         auto j = jobs_.find(key);
         return j == jobs_.end() || j->second.phase == Phase::Done;
     };
-    auto shared = [&] {
-        return std::any_of(banded_.begin(), banded_.end(),
-                           [&](const auto& b) { return b->job && *b->job == key; });
-    };
     while (!done()) {
         if (helpWithBands(lock, 1, &key)) continue;
-        done_.wait(lock, [&] { return done() || shared(); });
+        done_.wait(lock, [&] { return done() || bandedOf(&key) != banded_.end(); });
     }
     it = jobs_.find(key);
     if (it == jobs_.end()) return false;
@@ -316,7 +315,7 @@ void RasterPool::work() {
         held_ += bytesOf(it->second.request);
         const Request request = it->second.request;
         lock.unlock();
-        SDL_Surface* surface = rasteriseJob(key, request);
+        SDL_Surface* surface = rasteriseJob(&key, request);
         lock.lock();
         it = jobs_.find(key);
         if (it == jobs_.end() || stopping_) {

@@ -118,8 +118,11 @@ class RasterPool {
     // `only`, when given); with the lock held.
     bool helpWithBands(std::unique_lock<std::mutex>& lock, int most = INT_MAX,
                        const Key* only = nullptr);
+    // The first raster being shared out (the one drawing job `only`, when given); with the lock
+    // held.
+    std::deque<std::shared_ptr<Banded>>::iterator bandedOf(const Key* only);
     // rasteriseNow for a queued job, whose bands only a caller waiting for that job helps with.
-    SDL_Surface* rasteriseJob(const Key& key, const Request& request);
+    SDL_Surface* rasteriseJob(const Key* job, const Request& request);
     static bool drawBand(Banded& b, int band);
 
     mutable std::mutex mutex_;
