@@ -31,19 +31,9 @@ void fitInside(const SDL_Rect& usable, const Borders& frame, int& w, int& h) {
     h = std::max(h, GameWindow::kMinHeight);
 }
 
-void setIcon(SDL_Window* window, const std::string& iconFile) {
-    if (iconFile.empty()) return;
-    // A missing or unreadable icon leaves the system's default one.
-    if (SDL_Surface* icon = IMG_Load(iconFile.c_str())) {
-        SDL_SetWindowIcon(window, icon);
-        SDL_FreeSurface(icon);
-    }
-}
-
 }  // namespace
 
-SDL_Window* GameWindow::open(int width, int height, const std::string& iconFile,
-                             std::string& error) {
+SDL_Window* GameWindow::open(int width, int height, std::string& error) {
     const bool fit = width <= 0 || height <= 0;
     const SDL_Rect usable = usableArea(0);
     // Until the window manager says how big its frame is, a title bar's worth of the height is
@@ -78,8 +68,16 @@ SDL_Window* GameWindow::open(int width, int height, const std::string& iconFile,
         SDL_SetWindowPosition(window, usable.x + frame.left + (usable.w - frame.width() - w) / 2,
                               usable.y + frame.top + (usable.h - frame.height() - h) / 2);
     }
-    setIcon(window, iconFile);
     return window;
+}
+
+void GameWindow::setIcon(SDL_Window* window, const std::string& iconFile) {
+    if (!window || iconFile.empty()) return;
+    // A missing or unreadable icon leaves the system's default one.
+    if (SDL_Surface* icon = IMG_Load(iconFile.c_str())) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
 }
 
 void GameWindow::size(SDL_Window* window, int& w, int& h) {

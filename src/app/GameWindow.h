@@ -9,7 +9,7 @@ struct SDL_Window;
 namespace app {
 
 // The desktop window: sized to the display unless a size is given, resizable, sharp on HiDPI
-// displays, with the game's icon.
+// displays, with the game's icon once the first frame is up.
 class GameWindow {
   public:
     // The smallest window: the design area at a quarter of its size.
@@ -21,7 +21,9 @@ class GameWindow {
     // width or height 0: the largest portrait window that fits the display's usable area with
     // its frame; a size below the minimum gets the minimum.
     // nullptr with error set when no window can be opened.
-    static SDL_Window* open(int width, int height, const std::string& iconFile, std::string& error);
+    static SDL_Window* open(int width, int height, std::string& error);
+    // Drawing the icon takes a few milliseconds, so it waits until the first frame is shown.
+    static void setIcon(SDL_Window* window, const std::string& iconFile);
     // The window's size in points: the stage's screen at start.
     static void size(SDL_Window* window, int& w, int& h);
     // A window position (points, as SDL's mouse events give it) -> a pixel of the stage of

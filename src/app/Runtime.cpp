@@ -74,6 +74,11 @@ std::string assetDir() {
     return TARROWBY_ASSET_DIR;
 }
 
+#ifdef __GLIBC__
+constexpr int kStartTopPad = 32 * 1024 * 1024;
+constexpr int kTopPad = 128 * 1024;  // glibc's own
+#endif
+
 // Frames are rasterised on worker threads and freed on the render thread. glibc would serve such
 // big buffers from its arenas after the first few and keep the memory when they are freed; a
 // fixed threshold gives every one its own mapping, returned to the system when freed.
@@ -81,6 +86,11 @@ void keepBigBuffersReturnable() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+    // While the libraries are read and the graphics driver starts, the heaps grow in big steps.
+    // glibc's own steps (128 KB for the main heap, a page for a thread's) are each a call that
+    // holds up every thread's page faults, and the driver's loading is mostly page faults. What
+    // is not touched of a step costs no memory.
+    mallopt(M_TOP_PAD, kStartTopPad);
 #endif
 }
 
@@ -92,6 +102,7 @@ void keepBigBuffersReturnable() {
 void keepSmallBuffersReturnable() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 32 * 1024);
+    mallopt(M_TOP_PAD, kTopPad);
 #endif
 }
 
@@ -167,10 +178,13 @@ struct Runtime::Impl {
     std::unique_ptr<plat::InputMapper> input;
     plat::RenderShapeSource shapes;
     SDL_Window* window = nullptr;
-    // Windowed only: frames are rasterised beside the game. Made before the renderer, so the
-    // first frame's art is under way while the window's renderer starts.
+    // Windowed only: frames are rasterised beside the game. Working before the renderer is
+    // taken, so the first frame's art is under way while the window's renderer starts.
     std::unique_ptr<plat::RasterPool> rasters;
     std::unique_ptr<plat::Renderer> renderer;
+    // A window's renderer is made on a thread of its own while the game sets up and plays its
+    // first tick: the graphics driver takes longer to load and start than all of those.
+    std::future<std::unique_ptr<plat::Renderer>> startingRenderer;
     plat::Platform platform;
     std::unique_ptr<Main> main;
     std::uint64_t tick = 0;
@@ -222,14 +236,22 @@ struct Runtime::Impl {
         }
     }
 
+    // A window's renderer is taken from the thread that made it (waiting for it if need be); a
+    // headless one is made at the first screenshot.
     plat::Renderer& ensureRenderer() {
         if (!renderer) {
             if (window) {
-                renderer = plat::Renderer::createForWindow(window);
-                if (renderer) renderer->setRasterPool(rasters.get());
-            } else
+                try {
+                    renderer = startingRenderer.get();
+                } catch (const std::runtime_error& e) {
+                    throw StartupError(std::string("cannot draw in the window: ") + e.what());
+                }
+                renderer->setRasterPool(rasters.get());
+            } else {
                 renderer =
                     plat::Renderer::createHeadless(stage.screenWidth(), stage.screenHeight());
+                if (!renderer) throw StartupError("cannot draw the game");
+            }
         }
         return *renderer;
     }
@@ -263,7 +285,10 @@ void Runtime::Impl::readLibrariesBesideTheWindowAndStore() {
     const bool mixer = !cfg.headless && !cfg.mute;
     std::future<void> libraries =
         std::async(std::launch::async, [this, mixer] { loadLibraries(sounds, mixer); });
-    if (!cfg.headless) openWindow();
+    if (!cfg.headless) {
+        openWindow();
+        startingRenderer = plat::Renderer::startForWindow(window);
+    }
     dataDir.emplace(DataDir::choose(cfg.dataDir, cfg.headless));
     openDatabase();
     libraries.get();
@@ -280,7 +305,7 @@ void Runtime::Impl::startVideo() {
 
 void Runtime::Impl::openWindow() {
     std::string error;
-    window = GameWindow::open(cfg.width, cfg.height, assetDir() + "/icon/tarrowby.svg", error);
+    window = GameWindow::open(cfg.width, cfg.height, error);
     if (!window) throw StartupError(error);
     // The screen margins come from the window's size at start; a later resize only scales the
     // picture.
@@ -392,8 +417,8 @@ void Runtime::Impl::resetGameData() {
     }
 }
 
-// The window's renderer is made at the first present, once the first tick has put the splash on
-// stage, so the splash's art is rasterised beside the renderer's start.
+// The window's renderer is taken at the first present, once the first tick has put the splash on
+// stage, so the splash's art is rasterised while the renderer is still starting.
 void Runtime::Impl::makeRasterPool() {
     if (!window) return;
     rasters = std::make_unique<plat::RasterPool>();
@@ -406,6 +431,13 @@ void Runtime::Impl::makeRasterPool() {
 
 Runtime::~Runtime() {
     Impl& m = *impl_;
+    // A renderer still being made is waited for, and goes with the window.
+    if (m.startingRenderer.valid()) {
+        try {
+            m.renderer = m.startingRenderer.get();
+        } catch (const std::runtime_error&) {
+        }
+    }
     m.main.reset();
     m.stage.removeChildren();
     plat::ShapeSource::install(nullptr);
@@ -563,6 +595,8 @@ void Runtime::present() {
     if (!impl_->firstFramePresented) plat::CurlLibrary::release();
     if (!impl_->firstFramePresented && impl_->audio->hasAudio()) impl_->sounds.renderAhead();
     if (!impl_->firstFramePresented) keepSmallBuffersReturnable();
+    if (!impl_->firstFramePresented)
+        GameWindow::setIcon(impl_->window, assetDir() + "/icon/tarrowby.svg");
     impl_->firstFramePresented = true;
     returnFreePages(++impl_->presented);
 }

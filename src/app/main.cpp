@@ -27,7 +27,9 @@ class DesktopLoop {
     explicit DesktopLoop(app::Runtime& rt) : rt_(rt), next_(Clock::now()) {}
 
     void tick() {
-        pump();
+        // The window's renderer is still starting until the first frame is shown, and the
+        // window is its own until then: its first events wait one tick.
+        if (shown_) pump();
         auto now = Clock::now();
         if (next_ > now) std::this_thread::sleep_until(next_);
         // After a long stall (a dragged window) do not race to catch up.
@@ -35,6 +37,7 @@ class DesktopLoop {
         next_ += kTick;
         rt_.tick();
         rt_.present();
+        shown_ = true;
     }
 
     void runUntilQuit(long maxTicks) {
@@ -53,6 +56,7 @@ class DesktopLoop {
     app::Runtime& rt_;
     Clock::time_point next_;
     bool closed_ = false;
+    bool shown_ = false;
 };
 
 }  // namespace
@@ -152,6 +156,10 @@ int main(int argc, char** argv) {
         app::StopSignals::endAsCaught();
         return status;
     } catch (const plat::AssetError& e) {
+        std::cerr << "tarrowby: " << e.what() << "\n";
+        return 1;
+    } catch (const app::StartupError& e) {
+        // A window whose renderer could not start, found at the first frame.
         std::cerr << "tarrowby: " << e.what() << "\n";
         return 1;
     }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "platform/display/Clip.h"
 #include "platform/display/Picture.h"
@@ -67,6 +69,19 @@ std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window, bool vsy
     if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!r) return nullptr;
     return std::unique_ptr<Renderer>(new Renderer(r, nullptr));
+}
+
+std::future<std::unique_ptr<Renderer>> Renderer::startForWindow(SDL_Window* window) {
+    return std::async(std::launch::async, [window] {
+        std::unique_ptr<Renderer> r = createForWindow(window);
+        const std::string error = r ? "" : SDL_GetError();
+        // The context is let go here, so the thread that draws makes it its own.
+        if (SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(window, nullptr);
+        // SDL keeps per-thread state for threads it did not start until told.
+        SDL_TLSCleanup();
+        if (!r) throw std::runtime_error(error);
+        return r;
+    });
 }
 
 std::unique_ptr<Renderer> Renderer::createHeadless(int widthPx, int heightPx) {

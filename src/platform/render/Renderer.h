@@ -3,6 +3,7 @@
 #include <SDL_rect.h>
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,12 @@ class Renderer {
   public:
     // For a window: accelerated when the system offers it, else software. nullptr on failure.
     static std::unique_ptr<Renderer> createForWindow(SDL_Window* window, bool vsync = false);
+    // The same on a thread of its own, returning at once: the graphics driver takes tens of
+    // milliseconds to load and start, which the game can spend setting up. Until the renderer
+    // is taken, nothing may touch the window (its events included); it then draws on the
+    // taking thread.
+    // The future holds a std::runtime_error with SDL's reason when there is no renderer.
+    static std::future<std::unique_ptr<Renderer>> startForWindow(SDL_Window* window);
     // Without any window or video subsystem: a software renderer on a widthPx x heightPx
     // RGBA surface, which is then the frame. nullptr on failure.
     static std::unique_ptr<Renderer> createHeadless(int widthPx, int heightPx);
