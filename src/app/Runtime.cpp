@@ -582,9 +582,15 @@ plat::Renderer* Runtime::renderer() {
 
 void Runtime::present() {
     if (!impl_->window) return;
-    if (!impl_->renderer && impl_->rasters)
+    // While the window's renderer is still starting, the first frame's art is under way on the
+    // pool and its text is painted here.
+    plat::TextPainter::Ahead text;
+    if (!impl_->renderer && impl_->rasters) {
         plat::Renderer::prefetchTree(*impl_->rasters, impl_->stage, impl_->stage);
+        text = plat::Renderer::paintTextAhead(impl_->stage, impl_->stage);
+    }
     plat::Renderer& r = impl_->ensureRenderer();
+    if (!text.empty()) r.adoptText(std::move(text));
     r.setDraftsAllowed(true);
     r.render(impl_->stage);
     r.present();

@@ -58,22 +58,33 @@ bool place(const Matrix& m, const Rect& local, Placement& out) {
     return true;
 }
 
-}  // namespace
-
-std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window, bool vsync) {
-    if (!window) return nullptr;
+// Set on the thread that owns SDL's hints, before a window's renderer is made.
+void chooseWindowRenderer() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+}
+
+SDL_Renderer* makeForWindow(SDL_Window* window, bool vsync) {
     Uint32 flags =
         SDL_RENDERER_ACCELERATED | (vsync ? Uint32{SDL_RENDERER_PRESENTVSYNC} : Uint32{0});
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
     if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!r) return nullptr;
-    return std::unique_ptr<Renderer>(new Renderer(r, nullptr));
+    return r;
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::createForWindow(SDL_Window* window, bool vsync) {
+    if (!window) return nullptr;
+    chooseWindowRenderer();
+    SDL_Renderer* r = makeForWindow(window, vsync);
+    return r ? std::unique_ptr<Renderer>(new Renderer(r, nullptr)) : nullptr;
 }
 
 std::future<std::unique_ptr<Renderer>> Renderer::startForWindow(SDL_Window* window) {
+    chooseWindowRenderer();
     return std::async(std::launch::async, [window] {
-        std::unique_ptr<Renderer> r = createForWindow(window);
+        SDL_Renderer* made = window ? makeForWindow(window, false) : nullptr;
+        std::unique_ptr<Renderer> r(made ? new Renderer(made, nullptr) : nullptr);
         const std::string error = r ? "" : SDL_GetError();
         // The context is let go here, so the thread that draws makes it its own.
         if (SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(window, nullptr);
@@ -152,6 +163,7 @@ void Renderer::render(const Stage& stage) {
     drawChildren(stage, root, 1.0);
     // A dimmer held back with its overlay: what was collected is simply drawn.
     if (dimmer_) closeBeneath();
+    text_.endFrame();
     warmer_.submit();
     scheduler_.endRender();
     if (banded_) SDL_RenderSetClipRect(renderer_, nullptr);
@@ -316,6 +328,10 @@ void Renderer::warmTree(const DisplayObject& root) {
 
 void Renderer::prefetchTree(RasterPool& pool, const DisplayObject& root, const Stage& stage) {
     Warmer::prefetchTree(pool, root, stage);
+}
+
+TextPainter::Ahead Renderer::paintTextAhead(const DisplayObject& root, const Stage& stage) {
+    return TextPainter::paintAhead(root, stage);
 }
 
 }  // namespace plat

@@ -86,6 +86,9 @@ class Renderer {
     // The same before any renderer exists (the first frame's art, while the window's renderer
     // is being made): queues the tree's frames on the pool as the stage will show them.
     static void prefetchTree(RasterPool& pool, const DisplayObject& root, const Stage& stage);
+    // Its text, painted on the thread that will draw it; the renderer's next frame takes it.
+    static TextPainter::Ahead paintTextAhead(const DisplayObject& root, const Stage& stage);
+    void adoptText(TextPainter::Ahead ahead) { text_.adopt(std::move(ahead)); }
 
     // Output pixels per stage pixel in the last render: 1 headless, more on a HiDPI or enlarged
     // window.

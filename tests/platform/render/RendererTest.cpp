@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -696,6 +697,33 @@ TEST_F(RendererTest, AClippedFieldPaintsOnlyTheLinesItsBoxShows) {
     EXPECT_EQ(px(110, 105).g, 255);
     EXPECT_EQ(px(110, 230).g, 0);  // below the box
     EXPECT_LT(renderer->cache().bytes() * 20, whole);
+    stage.removeChildren();
+}
+
+// Text painted before the renderer is taken (a window's first frame) draws as if painted by the
+// render itself, and a field changed since is painted again rather than shown as it was.
+TEST_F(RendererTest, TextPaintedAheadDrawsTheSameAndAFieldChangedSinceIsPaintedAgain) {
+    TextField same, changed;
+    placeGreenText(stage, same, 40, 60, "HHHH");
+    placeGreenText(stage, changed, 40, 60, "HH");
+    changed.y = 300;
+    TextPainter::Ahead ahead = Renderer::paintTextAhead(stage, stage);
+    EXPECT_EQ(ahead.size(), 2u);
+    changed.setText("HHHHHHHH");
+
+    renderer->adoptText(std::move(ahead));
+    renderer->render(stage);
+    auto straight = Renderer::createHeadless(640, 960);
+    straight->render(stage);
+    const SDL_Surface* a = renderer->surface();
+    const SDL_Surface* b = straight->surface();
+    ASSERT_EQ(a->pitch, b->pitch);
+    EXPECT_EQ(std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->pitch) * a->h), 0);
+    int inkPastTheShortText = 0;  // "HH" ends near x = 160
+    for (int y = 300; y < 360; ++y)
+        for (int x = 200; x < 330; ++x)
+            inkPastTheShortText += pixelAt(renderer->surface(), x, y).g == 255;
+    EXPECT_GT(inkPastTheShortText, 0);
     stage.removeChildren();
 }
 
