@@ -99,12 +99,18 @@ class TarrowbyAndroid_Data {
     static std::vector<int> achievement_value;
     static std::vector<int> achievement_counter;
     static std::vector<std::vector<int>> achievement_states;
-    // Per map slot: best stars 0..3, and the lock code (0 locked, 1 newly opened, 2 open).
+    // Per map slot: best stars 0..3, and the lock code.
     static std::vector<int> achievement_map_stars;
     static std::vector<int> achievement_map_lock;
-    // Per kissing stage: 0 locked, 1 newly unlocked, 2 playable, 3 newly completed, 4 earned.
+    // The lock codes, as the store keeps them; a newly opened slot's reveal is still to play.
+    static constexpr int MAP_LOCKED = 0, MAP_NEWLY_OPENED = 1, MAP_OPEN = 2;
+    // Per kissing stage: its trophy code.
     static std::vector<int> trophy_value;
-    // A stage's code, 0 (locked) for a stage the stored list does not reach.
+    // The trophy codes, as the store keeps them; the stage map plays the reveal of a newly
+    // unlocked or newly completed stage.
+    static constexpr int TROPHY_LOCKED = 0, TROPHY_NEWLY_UNLOCKED = 1, TROPHY_PLAYABLE = 2,
+                         TROPHY_NEWLY_COMPLETED = 3, TROPHY_EARNED = 4;
+    // A stage's code, locked for a stage the stored list does not reach.
     static int trophy_code(int stage);
 
     // The award texts, read from assets/texts/awards.json.

@@ -46,10 +46,14 @@ std::vector<std::vector<int>> statesDefault() {
 }
 
 std::vector<int> mapLockDefault() {
-    return {1, 0, 0, 0, 0, 0, 0};
+    std::vector<int> v(TarrowbyAndroid_Data::MAP_TOTAL, TarrowbyAndroid_Data::MAP_LOCKED);
+    v[0] = TarrowbyAndroid_Data::MAP_NEWLY_OPENED;
+    return v;
 }
 std::vector<int> trophyDefault() {
-    return {1, 0, 0, 0, 0};
+    std::vector<int> v(TarrowbyAndroid_Data::TROPHY_TOTAL, TarrowbyAndroid_Data::TROPHY_LOCKED);
+    v[0] = TarrowbyAndroid_Data::TROPHY_NEWLY_UNLOCKED;
+    return v;
 }
 
 bool isSlotRecord(std::size_t k) {
@@ -124,7 +128,7 @@ std::vector<int> TarrowbyAndroid_Data::trophy_value = trophyDefault();
 
 int TarrowbyAndroid_Data::trophy_code(int stage) {
     const auto s = static_cast<std::size_t>(stage);
-    return stage >= 0 && s < trophy_value.size() ? trophy_value[s] : 0;
+    return stage >= 0 && s < trophy_value.size() ? trophy_value[s] : TROPHY_LOCKED;
 }
 
 void TarrowbyAndroid_Data::achievement_init() {
@@ -136,7 +140,9 @@ void TarrowbyAndroid_Data::achievement_init() {
         return intList(j, ACHIEVEMENT_TOTAL, 0, kCounterMax);
     };
     auto stars = [](const nlohmann::json& j) { return intList(j, MAP_TOTAL, 0, 3); };
-    auto locks = [](const nlohmann::json& j) { return intList(j, MAP_TOTAL, 0, 2); };
+    auto locks = [](const nlohmann::json& j) {
+        return intList(j, MAP_TOTAL, MAP_LOCKED, MAP_OPEN);
+    };
     achievement_value = keyOr(s, v, "value", flags, "a list of 20 whole numbers, each 0 or 1",
                               std::vector<int>(ACHIEVEMENT_TOTAL, 0));
     achievement_counter = keyOr(s, v, "counter", counters, "a list of 20 whole numbers from 0 up",
@@ -154,7 +160,9 @@ void TarrowbyAndroid_Data::trophy_init() {
     plat::Store::Values v;
     plat::Store* s = openStore(trophyStore, kTrophyStore);
     if (s) v = s->load(kTrophyKeys);
-    auto codes = [](const nlohmann::json& j) { return intList(j, TROPHY_TOTAL, 0, 4); };
+    auto codes = [](const nlohmann::json& j) {
+        return intList(j, TROPHY_TOTAL, TROPHY_LOCKED, TROPHY_EARNED);
+    };
     trophy_value =
         keyOr(s, v, "value", codes, "a list of 5 whole numbers from 0 to 4", trophyDefault());
 }

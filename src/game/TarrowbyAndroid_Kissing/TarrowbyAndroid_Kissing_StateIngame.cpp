@@ -105,7 +105,7 @@ void TarrowbyAndroid_Kissing_StateIngame::warmArt() {
     StateBase::warmArt();
     int next = 0;
     for (int i = 0; i < Tables::STAGE_TOTAL; ++i)
-        if (Data::trophy_code(i) != 0) next = i;
+        if (Data::trophy_code(i) != Data::TROPHY_LOCKED) next = i;
     if (const plat::Platform& p = Main::platform(); p.warmTree)
         p.warmTree(*stage_data[static_cast<std::size_t>(next)].bg);
 }
@@ -293,9 +293,9 @@ void TarrowbyAndroid_Kissing_StateIngame::handOver(int taskDoneTotal) {
 void TarrowbyAndroid_Kissing_StateIngame::trophy_record() {
     auto& codes = Data::trophy_value;
     const auto s = static_cast<std::size_t>(stage_current);
-    if (s >= codes.size() || codes[s] == 4) return;
-    codes[s] = 3;
-    if (s + 1 < codes.size()) codes[s + 1] = 1;
+    if (s >= codes.size() || codes[s] == Data::TROPHY_EARNED) return;
+    codes[s] = Data::TROPHY_NEWLY_COMPLETED;
+    if (s + 1 < codes.size()) codes[s + 1] = Data::TROPHY_NEWLY_UNLOCKED;
     Data::trophy_save();
 }
 

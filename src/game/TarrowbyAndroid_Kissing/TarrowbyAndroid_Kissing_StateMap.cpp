@@ -51,10 +51,10 @@ TarrowbyAndroid_Kissing_StateMap::~TarrowbyAndroid_Kissing_StateMap() = default;
 
 int TarrowbyAndroid_Kissing_StateMap::round_entryFrame(int code) {
     switch (code) {
-        case 2:
-        case 3:
+        case Data::TROPHY_PLAYABLE:
+        case Data::TROPHY_NEWLY_COMPLETED:
             return BADGE_PLAYABLE;
-        case 4:
+        case Data::TROPHY_EARNED:
             return BADGE_WON;
         default:
             return 1;
@@ -86,8 +86,8 @@ void TarrowbyAndroid_Kissing_StateMap::round_check() {
     round_currentAnimationIndex = -1;
     for (int i = 0; i < kStages; ++i) {
         const int code = Data::trophy_code(i);
-        if (code != 1 && code != 3) continue;
-        const bool unlock = code == 1;
+        if (code != Data::TROPHY_NEWLY_UNLOCKED && code != Data::TROPHY_NEWLY_COMPLETED) continue;
+        const bool unlock = code == Data::TROPHY_NEWLY_UNLOCKED;
         gamestate = unlock ? 1 : 2;
         round_currentAnimationIndex = i;
         round_currentAnimationMc = round_mc[static_cast<std::size_t>(i)];
@@ -110,10 +110,10 @@ void TarrowbyAndroid_Kissing_StateMap::update() {
     ScreenClip::stepEffects(effects_container, effects_mc);
     if (gamestate == 1 && round_currentAnimationMc->currentFrame() >= BADGE_PLAYABLE) {
         round_currentAnimationMc->gotoAndStop(BADGE_PLAYABLE);
-        revealEnd(2);
+        revealEnd(Data::TROPHY_PLAYABLE);
     } else if (gamestate == 2 && round_currentAnimationMc->currentFrame() >= BADGE_WON) {
         round_currentAnimationMc->gotoAndStop(BADGE_WON);
-        revealEnd(4);
+        revealEnd(Data::TROPHY_EARNED);
     }
 }
 
@@ -154,7 +154,7 @@ bool TarrowbyAndroid_Kissing_StateMap::mouseUp(int x, int y) {
         // The highest stage's area wins where areas overlap, even over a playable one below.
         for (int i = kStages - 1; i >= 0; --i) {
             if (!ScreenClip::hits(round_hit[static_cast<std::size_t>(i)], x, y)) continue;
-            if (Data::trophy_code(i) == 0) break;
+            if (Data::trophy_code(i) == Data::TROPHY_LOCKED) break;
             Data::sound_sfx_click_play();
             Data::trophy_stage = i;
             Screens::change(*this, m ? m->state_ingame : nullptr);

@@ -47,7 +47,8 @@ TarrowbyAndroid_Kissing_StateTrophy::TarrowbyAndroid_Kissing_StateTrophy(plat::C
 TarrowbyAndroid_Kissing_StateTrophy::~TarrowbyAndroid_Kissing_StateTrophy() = default;
 
 int TarrowbyAndroid_Kissing_StateTrophy::detail_frame(int stage, int code) {
-    return 2 * stage + (code == 3 || code == 4 ? 2 : 1);
+    const bool won = code == Data::TROPHY_NEWLY_COMPLETED || code == Data::TROPHY_EARNED;
+    return 2 * stage + (won ? 2 : 1);
 }
 
 void TarrowbyAndroid_Kissing_StateTrophy::onEnter() {
@@ -67,7 +68,8 @@ void TarrowbyAndroid_Kissing_StateTrophy::onEnter() {
 
 void TarrowbyAndroid_Kissing_StateTrophy::icon_update() {
     for (int i = 0; i < kStages; ++i)
-        icon_mc[static_cast<std::size_t>(i)]->gotoAndStop(Data::trophy_code(i) == 4 ? 2 : 1);
+        icon_mc[static_cast<std::size_t>(i)]->gotoAndStop(
+            Data::trophy_code(i) == Data::TROPHY_EARNED ? 2 : 1);
 }
 
 bool TarrowbyAndroid_Kissing_StateTrophy::mouseUp(int x, int y) {

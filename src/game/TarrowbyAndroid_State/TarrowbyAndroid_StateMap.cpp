@@ -125,11 +125,11 @@ void TarrowbyAndroid_StateMap::showProgress() {
         Map_MiniGame& e = *minigame_data[static_cast<std::size_t>(k)];
         plat::Clip* point = minigame_mapPoints[static_cast<std::size_t>(k)];
         const int lock = Data::achievement_map_lock[static_cast<std::size_t>(k)];
-        if (lock == 0) {
+        if (lock == Data::MAP_LOCKED) {
             e.mc->gotoAndStop(1);
             e.stars->visible = false;
             if (point) point->gotoAndStop(1);
-        } else if (lock == 2) {
+        } else if (lock == Data::MAP_OPEN) {
             e.mc->gotoAndStop(REVEAL_FRAME_OPEN);
             if (e.isShowStars) {
                 e.stars->visible = true;
@@ -138,7 +138,7 @@ void TarrowbyAndroid_StateMap::showProgress() {
             if (point) point->gotoAndStop(REVEAL_FRAME_OPEN);
         }
     }
-    const bool bonusLocked = Data::achievement_map_lock[5] == 0;
+    const bool bonusLocked = Data::achievement_map_lock[5] == Data::MAP_LOCKED;
     if (bonusLocked && !buttonUnlock_isShown) {
         displayContainer.addChild(buttonUnlock.get());
         buttonUnlock_isShown = true;
@@ -189,7 +189,8 @@ void TarrowbyAndroid_StateMap::onExit() {
 void TarrowbyAndroid_StateMap::update() {
     ScreenClip::stepEffects(effects_container, effects_mc);
     for (int k = 0; k < Data::MAP_TOTAL; ++k) {
-        if (Data::achievement_map_lock[static_cast<std::size_t>(k)] != 1) continue;
+        if (Data::achievement_map_lock[static_cast<std::size_t>(k)] != Data::MAP_NEWLY_OPENED)
+            continue;
         Map_MiniGame& e = *minigame_data[static_cast<std::size_t>(k)];
         e.mc->nextFrame();
         if (e.mc->currentFrame() < REVEAL_FRAME_OPEN) continue;
@@ -201,7 +202,7 @@ void TarrowbyAndroid_StateMap::update() {
             e.stars->gotoAndStop(Data::achievement_map_stars[static_cast<std::size_t>(k)] + 1);
         }
         // Saved as the reveal ends, so a reveal cut short plays again on the next visit.
-        Data::achievement_map_lock[static_cast<std::size_t>(k)] = 2;
+        Data::achievement_map_lock[static_cast<std::size_t>(k)] = Data::MAP_OPEN;
         Data::achievement_save();
     }
 }
@@ -210,7 +211,8 @@ void TarrowbyAndroid_StateMap::update() {
 // start together are heard once.
 void TarrowbyAndroid_StateMap::reveals_start() {
     for (int k = 0; k < Data::MAP_TOTAL; ++k) {
-        if (Data::achievement_map_lock[static_cast<std::size_t>(k)] != 1) continue;
+        if (Data::achievement_map_lock[static_cast<std::size_t>(k)] != Data::MAP_NEWLY_OPENED)
+            continue;
         Map_MiniGame& e = *minigame_data[static_cast<std::size_t>(k)];
         e.mc->gotoAndStop(1);
         effect_add(e.positionX, e.positionY);
@@ -276,7 +278,7 @@ bool TarrowbyAndroid_StateMap::mouseUp(int x, int y) {
         return false;
     }
     for (int k = 0; k < Data::MAP_TOTAL; ++k) {
-        if (Data::achievement_map_lock[static_cast<std::size_t>(k)] == 0) continue;
+        if (Data::achievement_map_lock[static_cast<std::size_t>(k)] == Data::MAP_LOCKED) continue;
         Map_MiniGame& e = *minigame_data[static_cast<std::size_t>(k)];
         if (!e.mc->hitTestPoint(x, y)) continue;
         if (e.createCallFunction) e.createCallFunction();
@@ -449,8 +451,8 @@ void TarrowbyAndroid_StateMap::unlock_open() {
         displayContainer.removeChild(buttonUnlock.get());
         buttonUnlock_isShown = false;
     }
-    Data::achievement_map_lock[5] = 1;
-    Data::achievement_map_lock[6] = 1;
+    Data::achievement_map_lock[5] = Data::MAP_NEWLY_OPENED;
+    Data::achievement_map_lock[6] = Data::MAP_NEWLY_OPENED;
     Data::achievement_save();
     reveals_start();
 }

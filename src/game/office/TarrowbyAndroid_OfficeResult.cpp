@@ -94,8 +94,8 @@ void TarrowbyAndroid_OfficeResult::onEnter() {
 
     // Even a lost game opens the next entry once it earned a star.
     const int next = table_.slotOpened;
-    if (next >= 0 && Data::achievement_map_lock[next] != 2 && s >= 1) {
-        Data::achievement_map_lock[next] = 1;
+    if (next >= 0 && Data::achievement_map_lock[next] != Data::MAP_OPEN && s >= 1) {
+        Data::achievement_map_lock[next] = Data::MAP_NEWLY_OPENED;
         Data::achievement_save();
         if (table_.raisesRating) Data::rating_open = true;
     }
