@@ -594,16 +594,18 @@ void Runtime::present() {
     r.setDraftsAllowed(true);
     r.render(impl_->stage);
     r.present();
-    // The start-up benchmark times a cold start to this moment, as a player sees the window.
-    static const bool report = std::getenv("TARROWBY_REPORT_FIRST_FRAME") != nullptr;
-    if (report && !impl_->firstFramePresented) std::fputs("first frame presented\n", stderr);
-    // The network was not needed for it: libcurl loads from now on, and the sounds are rendered.
-    if (!impl_->firstFramePresented) plat::CurlLibrary::release();
-    if (!impl_->firstFramePresented && impl_->audio->hasAudio()) impl_->sounds.renderAhead();
-    if (!impl_->firstFramePresented) keepSmallBuffersReturnable();
-    if (!impl_->firstFramePresented)
+    if (!impl_->firstFramePresented) {
+        impl_->firstFramePresented = true;
+        // The start-up benchmark times a cold start to this moment, as a player sees the window.
+        if (std::getenv("TARROWBY_REPORT_FIRST_FRAME"))
+            std::fputs("first frame presented\n", stderr);
+        // What the first frame did not need comes now: libcurl loads from now on, the sounds
+        // are rendered, small buffers get mappings of their own and the window its icon.
+        plat::CurlLibrary::release();
+        if (impl_->audio->hasAudio()) impl_->sounds.renderAhead();
+        keepSmallBuffersReturnable();
         GameWindow::setIcon(impl_->window, assetDir() + "/icon/tarrowby.svg");
-    impl_->firstFramePresented = true;
+    }
     returnFreePages(++impl_->presented);
 }
 

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <future>
 
 #include "platform/EventQueue.h"
 #include "platform/LoadedFunction.h"
@@ -93,23 +92,14 @@ struct MixerLoad {
     std::string error;
 };
 
-std::mutex mixerLoadMutex;
-std::shared_future<MixerLoad> mixerLoad;
-
 // Whoever asks first loads it; others asking meanwhile wait for that load.
 const MixerLoad& loadedMixer() {
-    std::shared_future<MixerLoad> load;
-    {
-        std::lock_guard<std::mutex> lock(mixerLoadMutex);
-        if (!mixerLoad.valid())
-            mixerLoad = std::async(std::launch::deferred, [] {
-                            MixerLoad l;
-                            l.lib = loadMixer(l.error);
-                            return l;
-                        }).share();
-        load = mixerLoad;
-    }
-    return load.get();
+    static const MixerLoad load = [] {
+        MixerLoad l;
+        l.lib = loadMixer(l.error);
+        return l;
+    }();
+    return load;
 }
 
 // Set once a device has the library; every call of the device goes through it.

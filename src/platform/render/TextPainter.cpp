@@ -13,12 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/display/Container.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/render/FramePlan.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/render/TreeWalk.h"
 
 namespace plat {
 
@@ -133,18 +133,13 @@ PaintedText TextPainter::paint(const TextField& field, int pixelSize) {
 TextPainter::Ahead TextPainter::paintAhead(const DisplayObject& root, const Stage& stage) {
     Ahead out;
     const double ps = stage.pixelScale();
-    auto visit = [&](auto& self, const DisplayObject& o, const Matrix& parent, int depth) -> void {
-        if (depth > 32 || !o.visible) return;
-        const Matrix m = parent * o.localMatrix();
-        if (auto* field = dynamic_cast<const TextField*>(&o)) {
-            if (const int size = pixelSizeOf(*field, ps, m); size > 0)
-                out.emplace(field, paint(*field, size));
-        }
-        if (auto* c = dynamic_cast<const Container*>(&o))
-            for (const DisplayObject* child : c->children())
-                if (child) self(self, *child, m, depth + 1);
-    };
-    visit(visit, root, Matrix{ps, 0, 0, ps, stage.offsetX(), stage.offsetY()}, 0);
+    eachShownObject(root, stageMatrixBeforeRender(stage),
+                    [&](const DisplayObject& o, const Matrix& m) {
+                        auto* field = dynamic_cast<const TextField*>(&o);
+                        if (!field) return;
+                        if (const int size = pixelSizeOf(*field, ps, m); size > 0)
+                            out.emplace(field, paint(*field, size));
+                    });
     return out;
 }
 

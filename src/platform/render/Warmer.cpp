@@ -9,6 +9,7 @@
 #include "platform/render/RasterScheduler.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/TextureCache.h"
+#include "platform/render/TreeWalk.h"
 
 namespace plat {
 
@@ -41,31 +42,22 @@ bool warmsEveryFrame(const Symbol& sym) {
 // at: the frame it shows now, and the others where warmsEveryFrame says so.
 template <typename Fn>
 void eachTreeFrame(const DisplayObject& root, const Matrix& rootParent, Fn fn) {
-    // The root is warmed even while hidden: a screen's overlay is made ahead of being shown.
-    auto visit = [&](auto& self, const DisplayObject& o, const Matrix& parent, int depth) -> void {
-        if (depth > 32 || (depth > 0 && !o.visible)) return;
-        const Matrix m = parent * o.localMatrix();
-        if (auto* clip = dynamic_cast<const Clip*>(&o)) {
-            auto sym = clip->symbolPtr();
-            if (sym && sym->width > 0 && sym->height > 0 && !sym->svg.empty()) {
-                if (!warmsEveryFrame(*sym)) {
-                    if (sym->drawsFrame(clip->currentFrame())) fn(sym, clip->currentFrame(), m);
-                } else {
-                    int last = 0;
-                    for (int f = 1; f <= sym->frames; ++f) {
-                        int d = FramePlan::drawingFrame(*sym, f);
-                        if (d == last || !sym->drawsFrame(f)) continue;
-                        last = d;
-                        fn(sym, d, m);
-                    }
-                }
-            }
+    eachShownObject(root, rootParent, [&](const DisplayObject& o, const Matrix& m) {
+        auto* clip = dynamic_cast<const Clip*>(&o);
+        auto sym = clip ? clip->symbolPtr() : nullptr;
+        if (!sym || sym->width <= 0 || sym->height <= 0 || sym->svg.empty()) return;
+        if (!warmsEveryFrame(*sym)) {
+            if (sym->drawsFrame(clip->currentFrame())) fn(sym, clip->currentFrame(), m);
+            return;
         }
-        if (auto* c = dynamic_cast<const Container*>(&o))
-            for (const DisplayObject* child : c->children())
-                if (child) self(self, *child, m, depth + 1);
-    };
-    visit(visit, root, rootParent, 0);
+        int last = 0;
+        for (int f = 1; f <= sym->frames; ++f) {
+            int d = FramePlan::drawingFrame(*sym, f);
+            if (d == last || !sym->drawsFrame(f)) continue;
+            last = d;
+            fn(sym, d, m);
+        }
+    });
 }
 
 }  // namespace
@@ -136,7 +128,7 @@ void Warmer::submit() {
 void Warmer::prefetchTree(RasterPool& pool, const DisplayObject& root, const Stage& stage) {
     const double ps = stage.pixelScale();
     const double outW = stage.screenWidth(), outH = stage.screenHeight();
-    const Matrix rootMatrix{ps, 0, 0, ps, stage.offsetX(), stage.offsetY()};
+    const Matrix rootMatrix = stageMatrixBeforeRender(stage);
     // A big frame may be needed before its full raster is done: its draft comes first, and its
     // full raster after every other part, as one bigger than the pool's room waits for the
     // pixels held to be taken and would hold back every part asked for behind it.
